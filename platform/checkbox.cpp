@@ -1,0 +1,20 @@
+#include "checkbox.h"
+
+namespace zul {
+
+CheckBox::CheckBox(const QString &caption, QWidget *parent)
+    : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::toggled, this, &CheckBox::Click);
+}
+
+OptionButton::OptionButton(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            Q_EMIT Click();
+    });
+}
+
+} // namespace zul

@@ -1,0 +1,216 @@
+#include "checkbox.h"
+#include "pointerhints.h"
+#include "textbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zul;
+
+// The behaviour of the controls that every window relies on: which code changes run a handler,
+// nested and at once; what a maximum length binds; where pointer moves go.
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textChange_runsNestedOnlyWhenTheTextDiffers();
+    void scrollBarChange_runsNestedOnlyWhenTheValueDiffers();
+    void checkBoxClick_runsOnUserAndCodeChanges();
+    void optionButtonClick_runsWhenSelected();
+
+    void maxLength_bindsWhatIsTyped_data();
+    void maxLength_bindsWhatIsTyped();
+    void maxLength_bindsWhatIsPasted();
+    void maxLength_leavesCodeSetTextWhole();
+
+    void keyPress_seesTheCodeAndPassesTheKeyOn();
+    void keyPress_zeroSwallowsTheKey();
+
+    void pointerMoves_goWhereTheWindowExpects();
+};
+
+void ControlsTest::textChange_runsNestedOnlyWhenTheTextDiffers()
+{
+    TextBox box;
+    QStringList seen;
+    connect(&box, &QLineEdit::textChanged, &box, [&](const QString &text) { seen << text; });
+
+    box.setText(QStringLiteral("12"));
+    // The handler has run before the setting statement returns.
+    QCOMPARE(seen, QStringList { QStringLiteral("12") });
+    box.setText(QStringLiteral("12"));
+    QCOMPARE(seen.size(), 1);
+    box.setText(QString());
+    QCOMPARE(seen, (QStringList { QStringLiteral("12"), QString() }));
+}
+
+void ControlsTest::scrollBarChange_runsNestedOnlyWhenTheValueDiffers()
+{
+    QScrollBar bar(Qt::Horizontal);
+    bar.setRange(1, 9);
+    QSignalSpy change(&bar, &QScrollBar::valueChanged);
+
+    bar.setValue(1);
+    QCOMPARE(change.count(), 0);
+    bar.setValue(4);
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(change.last().first().toInt(), 4);
+}
+
+void ControlsTest::checkBoxClick_runsOnUserAndCodeChanges()
+{
+    CheckBox box(QStringLiteral("Não tenho"));
+    box.resize(120, 30);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QList<int> valuesSeen;
+    connect(&box, &CheckBox::Click, &box, [&] { valuesSeen << box.value(); });
+
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+    QCOMPARE(valuesSeen, QList<int> { 1 });
+    box.setValue(0);
+    QCOMPARE(valuesSeen, (QList<int> { 1, 0 }));
+    box.setValue(0);
+    QCOMPARE(valuesSeen.size(), 2);
+}
+
+void ControlsTest::optionButtonClick_runsWhenSelected()
+{
+    QWidget group;
+    auto *on = new OptionButton(QString(), &group);
+    auto *off = new OptionButton(QString(), &group);
+    off->setValue(true);
+    QSignalSpy onClick(on, &OptionButton::Click);
+    QSignalSpy offClick(off, &OptionButton::Click);
+
+    on->setValue(true);
+    QCOMPARE(onClick.count(), 1);
+    QCOMPARE(offClick.count(), 0);
+    QVERIFY(!off->value());
+    off->setValue(true);
+    QCOMPARE(offClick.count(), 1);
+}
+
+void ControlsTest::maxLength_bindsWhatIsTyped_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("within") << 4 << QStringLiteral("2000") << QStringLiteral("2000");
+    QTest::newRow("beyond") << 4 << QStringLiteral("20001") << QStringLiteral("2000");
+    QTest::newRow("three") << 3 << QStringLiteral("1e10") << QStringLiteral("1e1");
+    QTest::newRow("no limit") << 0 << QStringLiteral("123456") << QStringLiteral("123456");
+}
+
+void ControlsTest::maxLength_bindsWhatIsTyped()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    TextBox box;
+    box.setMaxLength(maxLength);
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), shown);
+}
+
+void ControlsTest::maxLength_bindsWhatIsPasted()
+{
+    TextBox box;
+    box.setMaxLength(4);
+    QTest::keyClicks(&box, QStringLiteral("19"));
+    QTest::keyClick(&box, Qt::Key_Home);
+    QGuiApplication::clipboard()->setText(QStringLiteral("345678"));
+    box.paste();
+    // The pasted text is cut to the room left, at the cursor.
+    QCOMPARE(box.text(), QStringLiteral("3419"));
+    QCOMPARE(box.cursorPosition(), 2);
+}
+
+void ControlsTest::maxLength_leavesCodeSetTextWhole()
+{
+    TextBox box;
+    box.setMaxLength(4);
+    box.setText(QStringLiteral("24377"));
+    QCOMPARE(box.text(), QStringLiteral("24377"));
+
+    // A box already past its limit takes no further characters, but still takes deletions.
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClicks(&box, QStringLiteral("9"));
+    QCOMPARE(box.text(), QStringLiteral("24377"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), QStringLiteral("2437"));
+}
+
+void ControlsTest::keyPress_seesTheCodeAndPassesTheKeyOn()
+{
+    TextBox box;
+    QList<int> codes;
+    box.setKeyPressHandler([&](int &keyAscii) { codes << keyAscii; });
+
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(codes, (QList<int> { '7', 13 }));
+    QCOMPARE(box.text(), QStringLiteral("7"));
+}
+
+void ControlsTest::keyPress_zeroSwallowsTheKey()
+{
+    TextBox box;
+    box.setKeyPressHandler([](int &keyAscii) {
+        if (keyAscii == 'x')
+            keyAscii = 0;
+    });
+    QTest::keyClicks(&box, QStringLiteral("1x2"));
+    QCOMPARE(box.text(), QStringLiteral("12"));
+}
+
+void ControlsTest::pointerMoves_goWhereTheWindowExpects()
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto *enabledBox = new TextBox(&window);
+    enabledBox->setGeometry(10, 10, 50, 20);
+    auto *disabledButton = new QPushButton(QStringLiteral("Limpar"), &window);
+    disabledButton->setGeometry(70, 10, 50, 20);
+    disabledButton->setEnabled(false);
+    auto *quietButton = new QPushButton(QStringLiteral("quiet"), &window);
+    quietButton->setGeometry(130, 10, 50, 20);
+    auto *label = new QLabel(QStringLiteral("Rating anterior:"), &window);
+    label->setGeometry(190, 10, 100, 20);
+
+    QStringList moves;
+    PointerHints hints(&window, [&] { moves << QStringLiteral("surface"); });
+    hints.watch(enabledBox, [&] { moves << QStringLiteral("box"); });
+    hints.watch(disabledButton, [&] { moves << QStringLiteral("button"); });
+    hints.watch(quietButton);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto moveTo = [&](QPoint at) {
+        moves.clear();
+        QTest::mouseMove(&window, at);
+        return moves;
+    };
+    QCOMPARE(moveTo(QPoint(20, 20)), QStringList { QStringLiteral("box") });
+    QCOMPARE(moveTo(QPoint(25, 20)), QStringList { QStringLiteral("box") });
+    QCOMPARE(moveTo(QPoint(80, 20)), QStringList { QStringLiteral("surface") });
+    QCOMPARE(moveTo(QPoint(140, 20)), QStringList());
+    QCOMPARE(moveTo(QPoint(200, 20)), QStringList());
+    QCOMPARE(moveTo(QPoint(150, 70)), QStringList { QStringLiteral("surface") });
+
+    disabledButton->setEnabled(true);
+    QCOMPARE(moveTo(QPoint(85, 20)), QStringList { QStringLiteral("button") });
+    enabledBox->setEnabled(false);
+    QCOMPARE(moveTo(QPoint(20, 20)), QStringList { QStringLiteral("surface") });
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "appinfo.h"
+#include "messageboxes.h"
+
+#include <QList>
+#include <functional>
+
+// Records every box instead of showing it, and answers OK at once. Tests that need to act while a
+// box is open (as a user would before pressing OK) set whileOpen.
+class FakeMessageBoxes : public zul::MessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        QString caption;
+        Icon icon;
+    };
+
+    void show(QWidget *, const QString &text, const QString &caption, Icon icon) override
+    {
+        shown.append({ text, caption.isEmpty() ? zul::AppInfo::title() : caption, icon });
+        if (whileOpen)
+            whileOpen();
+    }
+
+    QList<Shown> shown;
+    std::function<void()> whileOpen;
+};
