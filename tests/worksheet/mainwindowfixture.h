@@ -1,0 +1,60 @@
+#pragma once
+
+#include "fakemessageboxes.h"
+#include "fakesettingsstore.h"
+#include "frmmain.h"
+#include "modalwindows.h"
+
+#include <QTest>
+#include <memory>
+
+// Records which modal window the menu asked for, instead of opening it.
+class FakeModalWindows : public zul::ModalWindows {
+public:
+    void showClock(QWidget *) override { ++clockShown; }
+    void showAbout(QWidget *) override { ++aboutShown; }
+
+    int clockShown = 0;
+    int aboutShown = 0;
+};
+
+// A main window on fake services, loaded and shown as the start routine shows it.
+struct MainWindowFixture {
+    MainWindowFixture() { }
+
+    zul::frmMain &open()
+    {
+        window = std::make_unique<zul::frmMain>(zul::MainWindowServices { settings, messageBoxes, windows });
+        window->Show();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the main window did not become active");
+        return *window;
+    }
+
+    template<typename Control = QWidget> Control *control(const char *name) const
+    {
+        auto *found = window->findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+
+    // Types into a box as a user does: click into it, select what is there, type over it.
+    void typeInto(const char *name, const QString &text) const
+    {
+        QWidget *box = control(name);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    FakeSettingsStore settings;
+    FakeMessageBoxes messageBoxes;
+    FakeModalWindows windows;
+    std::unique_ptr<zul::frmMain> window;
+};

@@ -1,0 +1,9 @@
+#include "appwindows.h"
+
+namespace zul {
+
+void AppWindows::showClock(QWidget *) { }
+
+void AppWindows::showAbout(QWidget *) { }
+
+} // namespace zul

@@ -1,0 +1,368 @@
+#include "frmmain.h"
+
+#include "appinfo.h"
+#include "checkbox.h"
+#include "conversions.h"
+#include "lineshape.h"
+#include "loadedforms.h"
+#include "messageboxes.h"
+#include "modalwindows.h"
+#include "pointerhints.h"
+#include "settingsstore.h"
+#include "textbox.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace zul {
+
+namespace {
+
+const QString SettingsSection = QStringLiteral("Settings");
+const QString KeyLeft = QStringLiteral("MainLeft");
+const QString KeyTop = QStringLiteral("MainTop");
+const QString KeyWidth = QStringLiteral("MainWidth");
+const QString KeyHeight = QStringLiteral("MainHeight");
+
+const QString WelcomeHint = QStringLiteral("Bem-vindo ao Rating ZUL.");
+
+constexpr int ClientWidth = 5745;
+constexpr int ClientHeight = 3540;
+constexpr int StatusBarHeight = 270;
+constexpr float OuterWidth = 5835;
+constexpr float OuterHeight = 4200;
+
+template<typename Control> Control *placed(Control *control, const char *name, int left, int top, int width, int height)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(twipsRect(left, top, width, height));
+    return control;
+}
+
+// Fonts differ from desktop to desktop; a caption wider than its designed box widens the box
+// rather than being cut. Nothing stands to the right of a caption within that width.
+QLabel *caption(QLabel *label)
+{
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    return label;
+}
+
+QPushButton *caption(QPushButton *button)
+{
+    constexpr int frameAndMargins = 12;
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + frameAndMargins;
+    button->resize(std::max(button->width(), needed), button->height());
+    return button;
+}
+
+// The window at this place lies wholly or mostly on one of the screens available now.
+bool mostlyOnAScreen(const QRect &frame)
+{
+    const qint64 area = qint64(frame.width()) * frame.height();
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(frame);
+        if (2 * qint64(shared.width()) * shared.height() > area)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+frmMain::frmMain(const MainWindowServices &services)
+    : m_settings(services.settings)
+    , m_messageBoxes(services.messageBoxes)
+    , m_windows(services.windows)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Rating ZUL - Orvendal"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    createMenu();
+    createControls();
+    createHints();
+    setTabOrderAsDesigned();
+    setFixedSize(twips(ClientWidth), menuBar()->sizeHint().height() + twips(ClientHeight));
+}
+
+frmMain::~frmMain()
+{
+    LoadedForms::remove(this);
+}
+
+void frmMain::createControls()
+{
+    auto *surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface);
+
+    Check2 = placed(new CheckBox(QString(), surface), "Check2", 240, 240, 255, 255);
+    Label1 = caption(placed(new QLabel(QStringLiteral("Rating anterior:"), surface), "Label1", 600, 240, 1095, 255));
+    Text1 = placed(new TextBox(surface), "Text1", 2640, 240, 495, 285);
+    Text1->setMaxLength(4);
+    Text1->setToolTip(QStringLiteral("Seu rating antigo"));
+    Check1 = placed(new CheckBox(QStringLiteral("Não tenho"), surface), "Check1", 3360, 240, 1335, 255);
+    Check1->setToolTip(QStringLiteral("Seu primeiro rating"));
+
+    Check3 = placed(new CheckBox(QString(), surface), "Check3", 240, 720, 255, 255);
+    Label2
+        = caption(placed(new QLabel(QStringLiteral("Quantidade de jogos:"), surface), "Label2", 600, 720, 1695, 255));
+    Text2 = placed(new TextBox(surface), "Text2", 2640, 720, 495, 285);
+    Text2->setMaxLength(3);
+    Text2->setToolTip(QStringLiteral("Total de jogos"));
+
+    Check4 = placed(new CheckBox(QString(), surface), "Check4", 240, 1200, 255, 255);
+    Label3 = caption(placed(new QLabel(QStringLiteral("Pontos ganhos:"), surface), "Label3", 600, 1200, 1455, 255));
+    Text3 = placed(new TextBox(surface), "Text3", 2640, 1200, 495, 285);
+    Text3->setMaxLength(4);
+    Text3->setToolTip(QStringLiteral("Total de pontos"));
+
+    Label4 = caption(
+        placed(new QLabel(QStringLiteral("Rating do adversário 1:"), surface), "Label4", 600, 1680, 2055, 255));
+    Text4 = placed(new TextBox(surface), "Text4", 2640, 1680, 495, 285);
+    Text4->setMaxLength(4);
+    Text4->setToolTip(QStringLiteral("Lista dos ratings dos adversários"));
+    Text4->setEnabled(false);
+    HScroll1 = placed(new QScrollBar(Qt::Horizontal, surface), "HScroll1", 3360, 1680, 1335, 255);
+    HScroll1->setPageStep(5);
+    HScroll1->setRange(0, 0);
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setEnabled(false);
+    Command3 = caption(placed(new QPushButton(QStringLiteral("Limpar"), surface), "Command3", 4800, 1680, 615, 375));
+    Command3->setToolTip(QStringLiteral("Limpa ratings dos adversários"));
+    Command3->setEnabled(false);
+
+    Check5 = placed(new CheckBox(QString(), surface), "Check5", 240, 2160, 255, 255);
+    Label5 = caption(placed(new QLabel(QStringLiteral("Média dos ratings:"), surface), "Label5", 600, 2160, 1575, 255));
+    Text5 = placed(new TextBox(surface), "Text5", 2640, 2160, 495, 285);
+    Text5->setMaxLength(4);
+    Text5->setToolTip(QStringLiteral("Média dos ratings dos adversários"));
+    Command1 = placed(new QPushButton(QStringLiteral("Calcular média"), surface), "Command1", 3360, 2160, 2055, 375);
+    Command1->setToolTip(QStringLiteral("Média dos ratings dos adversários"));
+    Command1->setEnabled(false);
+
+    Label7 = caption(placed(new QLabel(QStringLiteral("Novo rating:"), surface), "Label7", 600, 2640, 1455, 255));
+    Text6 = placed(new TextBox(surface), "Text6", 2640, 2640, 495, 285);
+    Text6->setMaxLength(4);
+    Text6->setToolTip(QStringLiteral("Seu novo rating"));
+    Command2 = placed(new QPushButton(QStringLiteral("Calcular rating"), surface), "Command2", 3360, 2640, 2055, 375);
+    Command2->setEnabled(false);
+
+    auto *Line1 = new LineShape(surface, 0, 0, 5400, 0);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setPenStyle(Qt::DotLine);
+
+    // A screen reader names each box by its row's label, and each tick by the row it reports.
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    Label3->setBuddy(Text3);
+    Label4->setBuddy(Text4);
+    Label5->setBuddy(Text5);
+    Label7->setBuddy(Text6);
+    Check2->setAccessibleName(QStringLiteral("Rating anterior pronto"));
+    Check3->setAccessibleName(QStringLiteral("Quantidade de jogos pronta"));
+    Check4->setAccessibleName(QStringLiteral("Pontos ganhos prontos"));
+    Check5->setAccessibleName(QStringLiteral("Média dos ratings pronta"));
+
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar->setSizeGripEnabled(false);
+    sbStatusBar->setFixedHeight(twips(StatusBarHeight));
+    m_statusLabel = new QLabel(WelcomeHint, sbStatusBar);
+    m_statusLabel->setObjectName(QStringLiteral("sbStatusText"));
+    sbStatusBar->addPermanentWidget(m_statusLabel, 1);
+    setStatusBar(sbStatusBar);
+
+    connect(Text1, &QLineEdit::textChanged, this, &frmMain::Text1_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
+    connect(Text3, &QLineEdit::textChanged, this, &frmMain::Text3_Change);
+    connect(Text4, &QLineEdit::textChanged, this, &frmMain::Text4_Change);
+    connect(Text5, &QLineEdit::textChanged, this, &frmMain::Text5_Change);
+    Text4->setKeyPressHandler([this](int &keyAscii) { Text4_KeyPress(keyAscii); });
+    connect(Check1, &CheckBox::Click, this, &frmMain::Check1_Click);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &frmMain::HScroll1_Change);
+    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
+}
+
+void frmMain::createMenu()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&Opções"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    const auto item = [this](const char *name, const QString &caption, auto handler) {
+        QAction *action = mnuFile->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mnuFileNew = item("mnuFileNew", QStringLiteral("&Novo"), &frmMain::mnuFileNew_Click);
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileToll = item("mnuFileToll", QStringLiteral("&Relógio"), &frmMain::mnuFileToll_Click);
+    mnuFileToll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuFilePrint = item("mnuFilePrint", QStringLiteral("&Imprimir..."), &frmMain::mnuFilePrint_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
+    mnuFileExit = item("mnuFileExit", QStringLiteral("Sai&r"), &frmMain::mnuFileExit_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar3"));
+    mnuHelpAbout = item("mnuHelpAbout", QStringLiteral("&Sobre"), &frmMain::mnuHelpAbout_Click);
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
+}
+
+void frmMain::createHints()
+{
+    m_hints = new PointerHints(centralWidget(), [this] { showHint(WelcomeHint); });
+    const auto hint
+        = [this](QWidget *control, const QString &text) { m_hints->watch(control, [this, text] { showHint(text); }); };
+    hint(Text1, QStringLiteral("Digite o seu rating atual, ou clique em 'Não tenho'."));
+    hint(Check1, QStringLiteral("Clique aqui se ainda não possui rating."));
+    hint(Text2, QStringLiteral("Digite o total de partidas jogadas. Mínimo 16 para primeiro rating."));
+    hint(Text3, QStringLiteral("Total de pontos obtidos: 1=Vitória, 0.5=Empate, 0=Derrota."));
+    hint(Text4, QStringLiteral("Digite o rating dos adversários, ou preencha campo 'Média dos ratings'."));
+    hint(Command3, QStringLiteral("Zera a lista de ratings dos adversários."));
+    hint(Text5, QStringLiteral("Digite a média dos ratings dos adversários, ou clique em 'Calcular média'."));
+    hint(Command1, QStringLiteral("Calcula a média dos ratings da lista de ratings dos adversários."));
+    hint(Text6, QStringLiteral("Clique em 'Calcular rating' para obter o seu novo rating."));
+    hint(Command2, QStringLiteral("Calcula o seu novo rating."));
+    // No hint of its own, but while disabled a move over it is a move over the window.
+    m_hints->watch(HScroll1);
+}
+
+void frmMain::setTabOrderAsDesigned()
+{
+    const QWidget *order[] = { Text1, Check1, Text2, Text3, Text4, Text5, Command2, HScroll1, Command1, Command3, Text6,
+        Check2, Check3, Check4, Check5 };
+    for (std::size_t at = 1; at < std::size(order); ++at)
+        setTabOrder(const_cast<QWidget *>(order[at - 1]), const_cast<QWidget *>(order[at]));
+}
+
+QString frmMain::statusText() const
+{
+    return m_statusLabel->text();
+}
+
+void frmMain::showHint(const QString &text)
+{
+    m_statusLabel->setText(text);
+}
+
+void frmMain::Show()
+{
+    Form_Load();
+    placeForFirstShowing();
+    show();
+    Text1->setFocus();
+}
+
+void frmMain::Form_Load()
+{
+    LoadedForms::add(this);
+    loadPlacement();
+
+    // Worksheet reset
+    HScroll1->setMaximum(0);
+    ratingAnterior = 0;
+    pontos = 0;
+    media = 0;
+    okRating = False;
+    okJogos = False;
+    okPontos = True;
+    okMedia = False;
+    jogos = 0;
+    Habilita();
+}
+
+void frmMain::loadPlacement()
+{
+    const QString application = AppInfo::title();
+    const auto read = [&](const QString &key, std::int16_t defaultValue) -> std::optional<float> {
+        const std::optional<QString> text
+            = m_settings.getSetting(application, SettingsSection, key, integerText(defaultValue));
+        if (!text)
+            return std::nullopt;
+        return singleFromText(*text);
+    };
+    const std::optional<float> left = read(KeyLeft, 100);
+    const std::optional<float> top = read(KeyTop, 100);
+    // The stored size is read, as it always was, and then overridden: the window has one size.
+    read(KeyWidth, 6000);
+    read(KeyHeight, 6000);
+    m_outerWidth = OuterWidth;
+    m_outerHeight = OuterHeight;
+
+    m_storedPlace.reset();
+    if (left && top)
+        m_storedPlace = QPointF(*left, *top);
+}
+
+void frmMain::placeForFirstShowing()
+{
+    if (m_storedPlace) {
+        const QPoint place(twips(qRound(m_storedPlace->x())), twips(qRound(m_storedPlace->y())));
+        if (mostlyOnAScreen(QRect(place, size()))) {
+            move(place);
+            return;
+        }
+    }
+    if (const QScreen *primary = QGuiApplication::primaryScreen()) {
+        QRect centred(QPoint(), size());
+        centred.moveCenter(primary->availableGeometry().center());
+        move(centred.topLeft());
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QMainWindow::closeEvent(event);
+}
+
+void frmMain::Form_Unload()
+{
+    for (i = std::int16_t(LoadedForms::count() - 1); i >= 1; i = std::int16_t(i - 1)) {
+        if (QWidget *form = LoadedForms::at(i))
+            form->close();
+    }
+    LoadedForms::remove(this);
+    if (isMinimized())
+        return;
+
+    // Qt reports where the window's frame stands; the outer size is the fixed one it was given.
+    const QString application = AppInfo::title();
+    m_settings.saveSetting(application, SettingsSection, KeyLeft, singleText(float(toTwips(x()))));
+    m_settings.saveSetting(application, SettingsSection, KeyTop, singleText(float(toTwips(y()))));
+    m_settings.saveSetting(application, SettingsSection, KeyWidth, singleText(m_outerWidth));
+    m_settings.saveSetting(application, SettingsSection, KeyHeight, singleText(m_outerHeight));
+}
+
+void frmMain::mnuFile_Click()
+{
+    showHint(QStringLiteral("Menu de opções."));
+}
+
+void frmMain::mnuFileToll_Click()
+{
+    m_windows.showClock(this);
+}
+
+void frmMain::mnuFilePrint_Click()
+{
+    m_messageBoxes.show(this, QStringLiteral("Aguarde a próxima versão!"));
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    m_windows.showAbout(this);
+}
+
+} // namespace zul

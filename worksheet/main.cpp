@@ -1,0 +1,28 @@
+#include "appinfo.h"
+#include "appwindows.h"
+#include "messageboxes.h"
+#include "module1.h"
+#include "settingsstore.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(zul::AppInfo::title());
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(zul::AppInfo::major).arg(zul::AppInfo::minor).arg(zul::AppInfo::revision));
+
+    // The windows are laid out to the pixel for a small 8-point face.
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+
+    zul::UserSettingsStore settings;
+    zul::QtMessageBoxes messageBoxes;
+    zul::AppWindows windows;
+    zul::Module1 module({ settings, messageBoxes, windows });
+    module.Main();
+    return app.exec();
+}
