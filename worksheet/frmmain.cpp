@@ -254,6 +254,7 @@ void frmMain::showHint(const QString &text)
 void frmMain::Show()
 {
     Form_Load();
+    create();
     placeForFirstShowing();
     show();
     Text1->setFocus();
@@ -310,7 +311,8 @@ void frmMain::placeForFirstShowing()
         }
     }
     if (const QScreen *primary = QGuiApplication::primaryScreen()) {
-        QRect centred(QPoint(), size());
+        // The frame is known only once the window exists; before that, the client will do.
+        QRect centred(QPoint(), frameGeometry().size());
         centred.moveCenter(primary->availableGeometry().center());
         move(centred.topLeft());
     }

@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "modalwindows.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 

@@ -1,0 +1,217 @@
+#include "mainwindowfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+// The opponents' list driven through Text4, the scroll bar, Enter and "Calcular média".
+class OpponentsListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        fixture = std::make_unique<MainWindowFixture>();
+        fixture->open();
+    }
+    void cleanup() { fixture.reset(); }
+
+    void opensForTheGamesCount();
+    void enterAdvancesAndTheAverageTakesTheFocusOn();
+    void secondAverageKeepsTheExactMean();
+    void emptySlotsCountAsZero_data();
+    void emptySlotsCountAsZero();
+    void scrollingBackShowsTheStoredRating_data();
+    void scrollingBackShowsTheStoredRating();
+    void limparEmptiesTheSlotsOnly();
+    void newGamesCountDiscardsTheList();
+    void nineOpponentsGiveTheNewRating();
+
+private:
+    QString text(const char *name) const { return fixture->control<QLineEdit>(name)->text(); }
+    QScrollBar *scrollBar() const { return fixture->control<QScrollBar>("HScroll1"); }
+    QString slotLabel() const { return fixture->control<QLabel>("Label4")->text(); }
+    void enterRatings(const QStringList &ratings) const
+    {
+        for (const QString &rating : ratings) {
+            QTest::keyClicks(fixture->control("Text4"), rating);
+            QTest::keyClick(fixture->control("Text4"), Qt::Key_Return);
+        }
+    }
+
+    void clickArrow(Qt::ArrowType arrow) const
+    {
+        QScrollBar *bar = scrollBar();
+        const int x = arrow == Qt::LeftArrow ? 3 : bar->width() - 3;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+    }
+
+    std::unique_ptr<MainWindowFixture> fixture;
+};
+
+void OpponentsListTest::opensForTheGamesCount()
+{
+    fixture->typeInto("Text2", QStringLiteral("3"));
+    QCOMPARE(scrollBar()->minimum(), 1);
+    QCOMPARE(scrollBar()->maximum(), 3);
+    QCOMPARE(scrollBar()->value(), 1);
+    QCOMPARE(slotLabel(), QStringLiteral("Rating do adversário 1:"));
+    for (const char *name : { "Text4", "HScroll1", "Command1", "Command3" })
+        QVERIFY2(fixture->control(name)->isEnabled(), name);
+}
+
+void OpponentsListTest::enterAdvancesAndTheAverageTakesTheFocusOn()
+{
+    fixture->typeInto("Text1", QStringLiteral("1900"));
+    fixture->typeInto("Text2", QStringLiteral("3"));
+    fixture->typeInto("Text3", QStringLiteral("2"));
+    fixture->control("Text4")->setFocus();
+    enterRatings({ QStringLiteral("1800"), QStringLiteral("1900") });
+    QCOMPARE(slotLabel(), QStringLiteral("Rating do adversário 3:"));
+    QCOMPARE(QApplication::focusWidget(), fixture->control("Text4"));
+    enterRatings({ QStringLiteral("1950") });
+    // Enter at the last slot moves on to the average without changing the slot.
+    QCOMPARE(scrollBar()->value(), 3);
+    QCOMPARE(QApplication::focusWidget(), fixture->control("Command1"));
+
+    QTest::keyClick(fixture->control("Command1"), Qt::Key_Space);
+    QCOMPARE(text("Text5"), QStringLiteral("1883"));
+    QCOMPARE(QApplication::focusWidget(), fixture->control("Command2"));
+}
+
+void OpponentsListTest::secondAverageKeepsTheExactMean()
+{
+    fixture->typeInto("Text1", QStringLiteral("1810"));
+    fixture->typeInto("Text2", QStringLiteral("3"));
+    fixture->typeInto("Text3", QStringLiteral("1.5"));
+    fixture->control("Text4")->setFocus();
+    enterRatings({ QStringLiteral("1800"), QStringLiteral("1900"), QStringLiteral("1950") });
+
+    // Against the shown whole mean 1883 the result is 1823.98; against the exact mean
+    // 1883.33 it is 1824.04.
+    fixture->click("Command1");
+    fixture->click("Command2");
+    QCOMPARE(text("Text6"), QStringLiteral("1823"));
+    fixture->click("Command1");
+    QCOMPARE(text("Text5"), QStringLiteral("1883"));
+    fixture->click("Command2");
+    QCOMPARE(text("Text6"), QStringLiteral("1824"));
+}
+
+void OpponentsListTest::emptySlotsCountAsZero_data()
+{
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<QStringList>("ratings");
+    QTest::addColumn<QString>("average");
+    QTest::addColumn<bool>("averageReady");
+
+    QTest::newRow("four games, three ratings") << "4" << QStringList { "1800", "1900", "1950" } << "1412" << true;
+    QTest::newRow("every slot empty") << "2" << QStringList {} << "0" << false;
+    QTest::newRow("text without digits") << "1" << QStringList { "abc" } << "0" << false;
+    QTest::newRow("negative mean keeps its sign") << "2" << QStringList { "-999", "-998" } << "-999" << false;
+}
+
+void OpponentsListTest::emptySlotsCountAsZero()
+{
+    QFETCH(QString, games);
+    QFETCH(QStringList, ratings);
+    QFETCH(QString, average);
+    QFETCH(bool, averageReady);
+
+    fixture->typeInto("Text2", games);
+    enterRatings(ratings);
+    fixture->click("Command1");
+    QCOMPARE(text("Text5"), average);
+    QCOMPARE(fixture->control<QAbstractButton>("Check5")->isChecked(), averageReady);
+}
+
+void OpponentsListTest::scrollingBackShowsTheStoredRating_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownAgain");
+
+    QTest::newRow("plain") << "1800"
+                           << "1800";
+    QTest::newRow("half rounds to even, down") << "98.5"
+                                               << "98";
+    QTest::newRow("half rounds to even, up") << "99.5"
+                                             << "100";
+    QTest::newRow("no digits stores nothing") << "x"
+                                              << "";
+    QTest::newRow("negative keeps its sign") << "-999"
+                                             << "-999";
+}
+
+void OpponentsListTest::scrollingBackShowsTheStoredRating()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shownAgain);
+
+    fixture->typeInto("Text2", QStringLiteral("2"));
+    enterRatings({ typed });
+    QCOMPARE(text("Text4"), QString());
+    clickArrow(Qt::LeftArrow);
+    QCOMPARE(scrollBar()->value(), 1);
+    QCOMPARE(text("Text4"), shownAgain);
+    // Showing a slot writes it back unchanged: moving away and back shows the same.
+    clickArrow(Qt::RightArrow);
+    clickArrow(Qt::LeftArrow);
+    QCOMPARE(text("Text4"), shownAgain);
+}
+
+void OpponentsListTest::limparEmptiesTheSlotsOnly()
+{
+    fixture->typeInto("Text2", QStringLiteral("3"));
+    enterRatings({ QStringLiteral("1800"), QStringLiteral("1900") });
+    fixture->click("Command1");
+    QCOMPARE(text("Text5"), QStringLiteral("1233"));
+    QTest::keyClicks(fixture->control("Text4"), QStringLiteral("2000"));
+
+    fixture->click("Command3");
+    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(scrollBar()->value(), 3);
+    QCOMPARE(slotLabel(), QStringLiteral("Rating do adversário 3:"));
+    QCOMPARE(text("Text5"), QStringLiteral("1233"));
+    scrollBar()->setValue(1);
+    QCOMPARE(text("Text4"), QString());
+    fixture->click("Command1");
+    QCOMPARE(text("Text5"), QStringLiteral("0"));
+}
+
+void OpponentsListTest::newGamesCountDiscardsTheList()
+{
+    fixture->typeInto("Text2", QStringLiteral("3"));
+    enterRatings({ QStringLiteral("1800"), QStringLiteral("1900") });
+    QCOMPARE(scrollBar()->value(), 3);
+
+    QTest::keyClick(fixture->control("Text2"), Qt::Key_End);
+    QTest::keyClicks(fixture->control("Text2"), QStringLiteral("0"));
+    QCOMPARE(scrollBar()->maximum(), 30);
+    QCOMPARE(scrollBar()->value(), 1);
+    QCOMPARE(slotLabel(), QStringLiteral("Rating do adversário 1:"));
+    QCOMPARE(text("Text4"), QString());
+    scrollBar()->setValue(2);
+    QCOMPARE(text("Text4"), QString());
+
+    fixture->typeInto("Text2", QStringLiteral("0"));
+    for (const char *name : { "Text4", "HScroll1", "Command1", "Command3" })
+        QVERIFY2(!fixture->control(name)->isEnabled(), name);
+}
+
+void OpponentsListTest::nineOpponentsGiveTheNewRating()
+{
+    fixture->typeInto("Text1", QStringLiteral("2000"));
+    fixture->typeInto("Text2", QStringLiteral("9"));
+    fixture->typeInto("Text3", QStringLiteral("5"));
+    fixture->control("Text4")->setFocus();
+    enterRatings({ "2050", "2150", "2100", "2000", "2200", "2100", "2080", "2120", "2100" });
+    QCOMPARE(QApplication::focusWidget(), fixture->control("Command1"));
+    QTest::keyClick(fixture->control("Command1"), Qt::Key_Space);
+    QCOMPARE(text("Text5"), QStringLiteral("2100"));
+    QTest::keyClick(fixture->control("Command2"), Qt::Key_Space);
+    QCOMPARE(text("Text6"), QStringLiteral("2052"));
+}
+
+QTEST_MAIN(OpponentsListTest)
+#include "tst_opponentslist.moc"
