@@ -1,3 +1,4 @@
+#include "loadedforms.h"
 #include "mainwindowfixture.h"
 #include "settingsstore.h"
 
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void printShowsItsMessageOnly();
     void tabFollowsTheDesignedOrder();
     void screenReadersNameEveryBoxAndTick();
+
+    void closingUnloadsEveryOtherWindow();
 
     void placement_firstRunReadsTheDefaults();
     void placement_storedPlaceIsUsedWhenOnScreen_data();
@@ -253,6 +256,27 @@ void MainWindowTest::screenReadersNameEveryBoxAndTick()
     QCOMPARE(name("Text6"), QStringLiteral("Novo rating:"));
     QCOMPARE(name("Check2"), QStringLiteral("Rating anterior pronto"));
     QCOMPARE(name("Check5"), QStringLiteral("Média dos ratings pronta"));
+}
+
+void MainWindowTest::closingUnloadsEveryOtherWindow()
+{
+    zul::frmMain &window = fixture->open();
+    QWidget first;
+    QWidget second;
+    for (QWidget *other : { &first, &second }) {
+        other->show();
+        zul::LoadedForms::add(other);
+    }
+    QCOMPARE(zul::LoadedForms::count(), 3);
+    QCOMPARE(zul::LoadedForms::at(0), &window);
+
+    fixture->window->findChild<QAction *>(QStringLiteral("mnuFileExit"))->trigger();
+    QVERIFY(!first.isVisible());
+    QVERIFY(!second.isVisible());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture->settings.writes.size(), 4);
+    zul::LoadedForms::remove(&first);
+    zul::LoadedForms::remove(&second);
 }
 
 void MainWindowTest::placement_firstRunReadsTheDefaults()
