@@ -1,0 +1,43 @@
+#include "alertsound.h"
+
+#include "appinfo.h"
+
+#include <QApplication>
+#include <canberra.h>
+
+namespace zul {
+
+struct CanberraAlertSound::Context {
+    ca_context *context = nullptr;
+};
+
+CanberraAlertSound::CanberraAlertSound() = default;
+
+CanberraAlertSound::~CanberraAlertSound()
+{
+    if (m_context && m_context->context)
+        ca_context_destroy(m_context->context);
+    delete m_context;
+}
+
+void CanberraAlertSound::play()
+{
+    // The context is made at the first loss, so that a run without one never touches audio.
+    if (!m_context) {
+        m_context = new Context;
+        if (ca_context_create(&m_context->context) == CA_SUCCESS) {
+            const QByteArray name = AppInfo::title().toUtf8();
+            ca_context_change_props(m_context->context, CA_PROP_APPLICATION_NAME, name.constData(),
+                CA_PROP_APPLICATION_ID, "rating-zul", nullptr);
+        } else {
+            m_context->context = nullptr;
+        }
+    }
+    const int result = m_context->context ? ca_context_play(m_context->context, 0, CA_PROP_EVENT_ID, "dialog-warning",
+                           CA_PROP_EVENT_DESCRIPTION, "Tempo esgotado", nullptr)
+                                          : CA_ERROR_NODRIVER;
+    if (result != CA_SUCCESS)
+        QApplication::beep();
+}
+
+} // namespace zul
