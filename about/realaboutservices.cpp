@@ -1,0 +1,10 @@
+#include "realaboutservices.h"
+
+namespace zul {
+
+RealAboutServices::RealAboutServices(MessageBoxes &messageBoxes)
+    : m_messageBoxes(messageBoxes)
+{
+}
+
+} // namespace zul
