@@ -22,9 +22,20 @@ DBusScreenSaverInhibitor::DBusScreenSaverInhibitor(QObject *parent)
 {
 }
 
+DBusScreenSaverInhibitor::DBusScreenSaverInhibitor(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
+{
+}
+
 DBusScreenSaverInhibitor::~DBusScreenSaverInhibitor()
 {
     release();
+}
+
+QDBusConnection DBusScreenSaverInhibitor::bus() const
+{
+    return m_bus ? *m_bus : QDBusConnection::sessionBus();
 }
 
 void DBusScreenSaverInhibitor::inhibit()
@@ -32,7 +43,7 @@ void DBusScreenSaverInhibitor::inhibit()
     m_wanted = true;
     if (m_holding || m_pending)
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = this->bus();
     if (!bus.isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Inhibit"));
@@ -65,7 +76,7 @@ void DBusScreenSaverInhibitor::unInhibit()
     m_holding = false;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("UnInhibit"));
     call << m_cookie;
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    bus().call(call, QDBus::NoBlock);
 }
 
 } // namespace zul

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 namespace zul {
 
@@ -20,14 +22,23 @@ class DBusScreenSaverInhibitor : public QObject, public ScreenSaverInhibitor {
     Q_OBJECT
 
 public:
+    // The session bus, connected at the first request.
     explicit DBusScreenSaverInhibitor(QObject *parent = nullptr);
+    // Another connection; for tests.
+    DBusScreenSaverInhibitor(const QDBusConnection &bus, QObject *parent);
     ~DBusScreenSaverInhibitor() override;
 
     void inhibit() override;
     void release() override;
 
+    // Whether the service holds a request of ours.
+    bool isInhibiting() const { return m_holding; }
+
 private:
+    QDBusConnection bus() const;
     void unInhibit();
+
+    std::optional<QDBusConnection> m_bus;
 
     bool m_wanted = false; // what the clock last asked for
     bool m_pending = false; // an Inhibit call awaits its reply
