@@ -2,6 +2,9 @@
 #include "appwindows.h"
 #include "messageboxes.h"
 #include "module1.h"
+#include "programicon.h"
+#include "realaboutservices.h"
+#include "realclockservices.h"
 #include "settingsstore.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(zul::AppInfo::title());
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(zul::AppInfo::major).arg(zul::AppInfo::minor).arg(zul::AppInfo::revision));
+    QApplication::setWindowIcon(zul::programIcon());
 
     // The windows are laid out to the pixel for a small 8-point face.
     QFont font = QApplication::font();
@@ -21,7 +25,9 @@ int main(int argc, char *argv[])
 
     zul::UserSettingsStore settings;
     zul::QtMessageBoxes messageBoxes;
-    zul::AppWindows windows;
+    zul::RealClockServices clockServices(messageBoxes);
+    zul::RealAboutServices aboutServices(messageBoxes);
+    zul::AppWindows windows(clockServices.services(), aboutServices.services());
     zul::Module1 module({ settings, messageBoxes, windows });
     module.Main();
     return app.exec();
