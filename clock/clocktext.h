@@ -1,7 +1,7 @@
 #pragma once
 
 // The clock's texts, apart from any widget: a clock value or a preset split into hours, minutes
-// and seconds, and the H:MM:SS and H:MM:00 texts composed from the split (Part 3.1).
+// and seconds, and the H:MM:SS and H:MM:00 texts composed from the split.
 
 #include <QString>
 

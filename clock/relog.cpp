@@ -313,7 +313,7 @@ void Relog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-// Load: every control back to its design values, then the one step of Part 3.3.
+// Load: every control back to its design values, and the presets render as they move.
 void Relog::Form_Load()
 {
     designValues();
@@ -330,7 +330,7 @@ void Relog::Form_Unload()
     LoadedForms::remove(this);
 }
 
-// --- Part 3.1: the renderings -------------------------------------------------------------------
+// The renderings: a side's preset, and a running value through mostra.
 
 void Relog::ajusteb_Change()
 {
@@ -371,7 +371,7 @@ void Relog::mostra(double x)
     }
 }
 
-// --- Part 3.2: the engine -----------------------------------------------------------------------
+// The engine: switching on and off, the player buttons, the pause and the tick.
 
 void Relog::liga_Click()
 {

@@ -1,11 +1,10 @@
 #pragma once
 
-// The chess clock window (Parts 3.1, 3.2, 3.3). The handlers follow the Parts step by step under
-// their designer names; the engine's state lives in the fields below and in the controls
-// (presets and limits in the scroll bars, the pause in a check box, the ticking in Timer1).
-// Where the Parts count time, this window takes it from a monotonic clock: Timer1 is a
-// TickSource, which catches up after a stall, and the running side's clock is charged the
-// fraction of a step that really passed whenever it stops between two ticks.
+// The chess clock window. The handlers keep their designer names; the engine's state lives in
+// the fields below and in the controls (presets and limits in the scroll bars, the pause in a
+// check box, the ticking in Timer1). Time comes from a monotonic clock rather than from counting
+// timer events: Timer1 is a TickSource, which catches up after a stall, and the running side's
+// clock is charged the fraction of a step that really passed whenever it stops between two ticks.
 
 #include "clockservices.h"
 #include "flag.h"

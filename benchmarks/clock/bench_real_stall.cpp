@@ -62,7 +62,7 @@ int main(int argc, char **argv)
                 .arg(::getpid())
                 .arg(stopFor) });
 
-    // What the Part's counted clock would show: one step for each event of a plain 250 ms timer.
+    // What a clock that counts its timer events would show: one step for each event of a plain 250 ms timer.
     QTimer counted;
     counted.setInterval(250);
     int countedEvents = 0;
@@ -133,9 +133,8 @@ int main(int argc, char **argv)
         out << "Worst lag just after the ticks: " << ms(afterTicks.worst) << " (" << afterTicks.samples
             << " samples); at any moment, between ticks too: " << ms(anyMoment.worst) << " (" << anyMoment.samples
             << " samples; the display moves in ticks of 250 ms)\n";
-        out << "A clock that counts its timer events, as the Part does, would show "
-            << QString::number(countedEvents * 0.25, 'f', 3) << " s used, behind by "
-            << ms(realElapsed - countedEvents * 0.25) << "\n";
+        out << "A clock that counts its timer events would show " << QString::number(countedEvents * 0.25, 'f', 3)
+            << " s used, behind by " << ms(realElapsed - countedEvents * 0.25) << "\n";
         relog.close();
         app.quit();
     });

@@ -4,7 +4,7 @@
 
 using namespace zul;
 
-// Splitting a clock value or a preset and composing its text (Part 3.1), without any widget.
+// Splitting a clock value or a preset and composing its text, without any widget.
 class ClockTextTest : public QObject {
     Q_OBJECT
 

@@ -106,7 +106,7 @@ struct Game {
     }
 };
 
-// The states of Part 3.2, with what Part 3.3 says is enabled in each.
+// The states of the clock, with what is enabled in each.
 enum class State { Opened, Paused, RunningWhite, RunningBlack, LostWithAlert, LostWithoutAlert, Off };
 
 void checkState(const Game &game, State state)
@@ -160,13 +160,13 @@ void checkState(const Game &game, State state)
 
 Q_DECLARE_METATYPE(State)
 
-// The clock window of Parts 3.1, 3.2 and 3.3, driven as a user drives it, against a manual
+// The clock window, driven as a user drives it, against a manual
 // monotonic clock, a recording message box, sound and screen-saver.
 class RelogTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Part 3.3: the window
+    // The window
     void opening_showsTheClockOffAtItsDesignValues();
     void window_isAFixedDialogOfTheDesignedSize();
     void controls_standAtTheirDesignPlaces_data();
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void showModal_centresOnTheOwnerAndRegisters();
     void closingDuringAGame_discardsIt_andTheNextOpeningStartsAfresh();
 
-    // Part 3.1: the display
+    // The display
     void presetRendering_followsTheScrollBar_data();
     void presetRendering_followsTheScrollBar();
     void presetRendering_byTheUsersArrowKeys();
@@ -188,7 +188,7 @@ private Q_SLOTS:
     void mostra_oneTickBelow20_movesTheScrollBarTo19();
     void mostra_forBlack_leavesWhiteAlone();
 
-    // Part 3.2: the engine
+    // The engine
     void transitions_followTheStateTable_data();
     void transitions_followTheStateTable();
     void switchingOn_showsThePresetsAndWaitsForBlacksPress();
@@ -221,7 +221,7 @@ private Q_SLOTS:
     void screenSaver_isKeptAwakeOnlyWhileAClockRuns();
 };
 
-// --- Part 3.3 ---------------------------------------------------------------------------------------
+// The window
 
 void RelogTest::opening_showsTheClockOffAtItsDesignValues()
 {
@@ -455,7 +455,7 @@ void RelogTest::closingDuringAGame_discardsIt_andTheNextOpeningStartsAfresh()
     QCOMPARE(boxes.shown.size(), 0);
 }
 
-// --- Part 3.1 ---------------------------------------------------------------------------------------
+// The display
 
 void RelogTest::presetRendering_followsTheScrollBar_data()
 {
@@ -568,7 +568,7 @@ void RelogTest::mostra_forBlack_leavesWhiteAlone()
     QCOMPARE(game.inspector.segundob(), segundob);
 }
 
-// --- Part 3.2 ---------------------------------------------------------------------------------------
+// The engine
 
 void RelogTest::transitions_followTheStateTable_data()
 {
