@@ -9,8 +9,14 @@ namespace zul {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 std::int16_t saturateToShort(double whole)
 {
@@ -89,11 +95,20 @@ std::int16_t roundToShort(double x)
     return saturateToShort(whole);
 }
 
-std::int16_t truncToShort(double x) { return saturateToShort(std::trunc(x)); }
+std::int16_t truncToShort(double x)
+{
+    return saturateToShort(std::trunc(x));
+}
 
-double floorOf(double x) { return std::floor(x); }
+double floorOf(double x)
+{
+    return std::floor(x);
+}
 
-double truncOf(double x) { return std::trunc(x); }
+double truncOf(double x)
+{
+    return std::trunc(x);
+}
 
 QString numberText(double x)
 {
@@ -108,7 +123,10 @@ QString numberText(double x)
     return sign + QString::number(magnitude, 'g', 15);
 }
 
-qsizetype textLength(const QString &s) { return s.size(); }
+qsizetype textLength(const QString &s)
+{
+    return s.size();
+}
 
 QString rightChars(const QString &s, qsizetype n)
 {
@@ -123,7 +141,10 @@ QString displayDigits(double x)
     return rightChars(text, textLength(text) - 1);
 }
 
-QString integerText(std::int16_t n) { return QString::number(n); }
+QString integerText(std::int16_t n)
+{
+    return QString::number(n);
+}
 
 std::optional<float> singleFromText(const QString &s, const QLocale &locale)
 {

@@ -9,6 +9,9 @@ using Flag = std::int16_t;
 constexpr Flag True = -1;
 constexpr Flag False = 0;
 
-constexpr Flag toFlag(bool value) { return value ? True : False; }
+constexpr Flag toFlag(bool value)
+{
+    return value ? True : False;
+}
 
 } // namespace zul

@@ -16,10 +16,19 @@ void LoadedForms::add(QWidget *form)
         forms().append(form);
 }
 
-void LoadedForms::remove(QWidget *form) { forms().removeAll(form); }
+void LoadedForms::remove(QWidget *form)
+{
+    forms().removeAll(form);
+}
 
-qsizetype LoadedForms::count() { return forms().size(); }
+qsizetype LoadedForms::count()
+{
+    return forms().size();
+}
 
-QWidget *LoadedForms::at(qsizetype index) { return forms().value(index); }
+QWidget *LoadedForms::at(qsizetype index)
+{
+    return forms().value(index);
+}
 
 } // namespace zul

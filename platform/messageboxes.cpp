@@ -9,7 +9,7 @@ namespace zul {
 void QtMessageBoxes::show(QWidget *owner, const QString &text, const QString &caption, Icon icon)
 {
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    caption.isEmpty() ? AppInfo::title() : caption, text, QMessageBox::Ok, owner);
+        caption.isEmpty() ? AppInfo::title() : caption, text, QMessageBox::Ok, owner);
     box.exec();
 }
 

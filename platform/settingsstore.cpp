@@ -14,12 +14,12 @@ std::unique_ptr<QSettings> UserSettingsStore::open(const QString &application) c
 {
     if (m_folder.isEmpty())
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application);
-    return std::make_unique<QSettings>(QDir(m_folder).filePath(application + QStringLiteral(".conf")),
-                                       QSettings::IniFormat);
+    return std::make_unique<QSettings>(
+        QDir(m_folder).filePath(application + QStringLiteral(".conf")), QSettings::IniFormat);
 }
 
-std::optional<QString> UserSettingsStore::getSetting(const QString &application, const QString &section,
-                                                     const QString &key, const QString &defaultText)
+std::optional<QString> UserSettingsStore::getSetting(
+    const QString &application, const QString &section, const QString &key, const QString &defaultText)
 {
     const auto settings = open(application);
     const QVariant value = settings->value(section + u'/' + key, defaultText);
@@ -28,8 +28,8 @@ std::optional<QString> UserSettingsStore::getSetting(const QString &application,
     return value.toString();
 }
 
-bool UserSettingsStore::saveSetting(const QString &application, const QString &section, const QString &key,
-                                    const QString &text)
+bool UserSettingsStore::saveSetting(
+    const QString &application, const QString &section, const QString &key, const QString &text)
 {
     const auto settings = open(application);
     if (settings->status() != QSettings::NoError || !settings->isWritable())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 #include <optional>
 
@@ -16,12 +15,12 @@ public:
 
     // The stored text, or the default when there is no such entry; nothing when the store
     // itself cannot be read.
-    virtual std::optional<QString> getSetting(const QString &application, const QString &section, const QString &key,
-                                              const QString &defaultText)
+    virtual std::optional<QString> getSetting(
+        const QString &application, const QString &section, const QString &key, const QString &defaultText)
         = 0;
     // Creates or replaces the entry; false when the store cannot be written.
-    virtual bool saveSetting(const QString &application, const QString &section, const QString &key,
-                             const QString &text)
+    virtual bool saveSetting(
+        const QString &application, const QString &section, const QString &key, const QString &text)
         = 0;
 };
 
@@ -31,10 +30,10 @@ public:
     // Tests give a folder of their own so that the user's settings are never touched.
     explicit UserSettingsStore(const QString &folder = QString());
 
-    std::optional<QString> getSetting(const QString &application, const QString &section, const QString &key,
-                                      const QString &defaultText) override;
-    bool saveSetting(const QString &application, const QString &section, const QString &key,
-                     const QString &text) override;
+    std::optional<QString> getSetting(
+        const QString &application, const QString &section, const QString &key, const QString &defaultText) override;
+    bool saveSetting(
+        const QString &application, const QString &section, const QString &key, const QString &text) override;
 
 private:
     std::unique_ptr<QSettings> open(const QString &application) const;

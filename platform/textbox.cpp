@@ -50,7 +50,10 @@ TextBox::TextBox(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { m_lastText = text; });
 }
 
-void TextBox::setMaxLength(int length) { m_maxLength = length; }
+void TextBox::setMaxLength(int length)
+{
+    m_maxLength = length;
+}
 
 void TextBox::setText(const QString &text)
 {
@@ -58,6 +61,8 @@ void TextBox::setText(const QString &text)
     m_settingByCode = true;
     QLineEdit::setText(text);
     m_settingByCode = wasSetting;
+    // Kept here too, so that the limit holds when the caller has blocked textChanged.
+    m_lastText = QLineEdit::text();
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void maxLength_bindsWhatIsTyped();
     void maxLength_bindsWhatIsPasted();
     void maxLength_leavesCodeSetTextWhole();
+    void maxLength_holdsAfterATextSetWithSignalsBlocked();
 
     void keyPress_seesTheCodeAndPassesTheKeyOn();
     void keyPress_zeroSwallowsTheKey();
@@ -146,6 +147,18 @@ void ControlsTest::maxLength_leavesCodeSetTextWhole()
     QCOMPARE(box.text(), QStringLiteral("24377"));
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(box.text(), QStringLiteral("2437"));
+}
+
+void ControlsTest::maxLength_holdsAfterATextSetWithSignalsBlocked()
+{
+    TextBox box;
+    box.setMaxLength(4);
+    box.blockSignals(true);
+    box.setText(QStringLiteral("1234"));
+    box.blockSignals(false);
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    QCOMPARE(box.text(), QStringLiteral("1234"));
 }
 
 void ControlsTest::keyPress_seesTheCodeAndPassesTheKeyOn()

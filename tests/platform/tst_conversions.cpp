@@ -1,7 +1,6 @@
 #include "conversions.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 

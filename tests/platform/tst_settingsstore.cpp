@@ -26,17 +26,17 @@ void SettingsStoreTest::absentEntry_givesTheDefault()
     QTemporaryDir folder;
     UserSettingsStore store(folder.path());
     QCOMPARE(store.getSetting(application, section, QStringLiteral("MainLeft"), QStringLiteral("100")),
-             std::optional<QString>(QStringLiteral("100")));
+        std::optional<QString>(QStringLiteral("100")));
 }
 
 void SettingsStoreTest::savedEntry_lastsIntoANewStore()
 {
     QTemporaryDir folder;
-    QVERIFY(UserSettingsStore(folder.path()).saveSetting(application, section, QStringLiteral("MainTop"),
-                                                         QStringLiteral("1500")));
+    QVERIFY(UserSettingsStore(folder.path())
+                .saveSetting(application, section, QStringLiteral("MainTop"), QStringLiteral("1500")));
     UserSettingsStore later(folder.path());
     QCOMPARE(later.getSetting(application, section, QStringLiteral("MainTop"), QStringLiteral("100")),
-             std::optional<QString>(QStringLiteral("1500")));
+        std::optional<QString>(QStringLiteral("1500")));
 }
 
 void SettingsStoreTest::unreadableStore_givesNothing()
