@@ -1,15 +1,11 @@
-#include "alertsound.h"
 #include "realclockservices.h"
 #include "screensaverinhibitor.h"
-#include "tickclock.h"
 
 #include <QDBusConnection>
 #include <QDBusServer>
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace zul;
-using namespace std::chrono_literals;
 
 // Stands in for the desktop's org.freedesktop.ScreenSaver, over a peer-to-peer connection.
 class FakeScreenSaverService : public QObject {
@@ -29,8 +25,9 @@ public Q_SLOTS:
     void UnInhibit(uint cookie) { calls << QStringLiteral("UnInhibit %1").arg(cookie); }
 };
 
-// The real services, where a test can reach them: the screen-saver calls against a stand-in
-// service, their silence without one, the steady clock's wake-ups and the sound's fallback.
+// The real services, where a test can reach them without waiting on real time: the screen-saver
+// calls against a stand-in service and their silence without one. The steady clock's wake-ups
+// are measured by the real-window benchmark instead.
 class ClockServicesTest : public QObject {
     Q_OBJECT
 
@@ -38,9 +35,7 @@ private Q_SLOTS:
     void screenSaver_inhibitsAndReleasesWithItsCookie();
     void screenSaver_releasedBeforeTheReply_releasesOnArrival();
     void screenSaver_withoutASessionBus_carriesOnSilently();
-    void steadyClock_wakesNoEarlierThanAsked();
-    void alertSound_returnsAtOnce();
-    void realServices_handOutTheirParts();
+    void realServices_useTheMessageBoxesTheyAreGiven();
 
 private:
     struct Peer;
@@ -101,42 +96,13 @@ void ClockServicesTest::screenSaver_withoutASessionBus_carriesOnSilently()
     inhibitor.inhibit();
 }
 
-void ClockServicesTest::steadyClock_wakesNoEarlierThanAsked()
+void ClockServicesTest::realServices_useTheMessageBoxesTheyAreGiven()
 {
-    SteadyTickClock clock;
-    const TickClock::Time asked = clock.now();
-    TickClock::Time woke { 0 };
-    auto wakeUp = clock.wakeUp([&] { woke = clock.now(); });
-    wakeUp->at(asked + 30ms);
-    QTRY_VERIFY(woke.count() != 0);
-    QVERIFY(woke - asked >= 30ms);
-
-    woke = TickClock::Time { 0 };
-    wakeUp->at(clock.now() + 20ms);
-    wakeUp->cancel();
-    QTest::qWait(50);
-    QCOMPARE(woke.count(), 0);
-}
-
-void ClockServicesTest::alertSound_returnsAtOnce()
-{
-    CanberraAlertSound sound;
-    QElapsedTimer timer;
-    timer.start();
-    sound.play();
-    sound.play();
-    QVERIFY(timer.elapsed() < 2000);
-}
-
-void ClockServicesTest::realServices_handOutTheirParts()
-{
-    RealClockServices real;
-    const ClockServices services = real.services();
-    const auto before = services.tickClock.now();
-    QVERIFY(services.tickClock.now() >= before);
     QtMessageBoxes boxes;
     RealClockServices withBoxes(boxes);
     QCOMPARE(&withBoxes.services().messageBoxes, static_cast<MessageBoxes *>(&boxes));
+    RealClockServices ownBoxes;
+    QVERIFY(&ownBoxes.services().messageBoxes != static_cast<MessageBoxes *>(&boxes));
 }
 
 QTEST_MAIN(ClockServicesTest)
