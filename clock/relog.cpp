@@ -246,7 +246,7 @@ void Relog::fitCaptions()
 // controls stand when it loads.
 void Relog::designValues()
 {
-    // The text boxes keep their own signals: their length limit follows their text through them.
+    // The bonus boxes have no handlers, so their texts are set without blocking anything.
     std::vector<QSignalBlocker> blockers;
     for (QObject *control :
         std::initializer_list<QObject *> { Timer1, ajusteb, ajustep, pausa, liga, desliga, incr, decr, bipi })

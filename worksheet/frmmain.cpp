@@ -293,8 +293,6 @@ void frmMain::loadPlacement()
     // The stored size is read, as it always was, and then overridden: the window has one size.
     read(KeyWidth, 6000);
     read(KeyHeight, 6000);
-    m_outerWidth = OuterWidth;
-    m_outerHeight = OuterHeight;
 
     m_storedPlace.reset();
     if (left && top)
@@ -338,8 +336,8 @@ void frmMain::Form_Unload()
     const QString application = AppInfo::title();
     m_settings.saveSetting(application, SettingsSection, KeyLeft, singleText(float(toTwips(x()))));
     m_settings.saveSetting(application, SettingsSection, KeyTop, singleText(float(toTwips(y()))));
-    m_settings.saveSetting(application, SettingsSection, KeyWidth, singleText(m_outerWidth));
-    m_settings.saveSetting(application, SettingsSection, KeyHeight, singleText(m_outerHeight));
+    m_settings.saveSetting(application, SettingsSection, KeyWidth, singleText(OuterWidth));
+    m_settings.saveSetting(application, SettingsSection, KeyHeight, singleText(OuterHeight));
 }
 
 void frmMain::mnuFile_Click()

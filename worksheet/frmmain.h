@@ -110,8 +110,6 @@ private:
 
     // Placement as last read from the store, in twips; empty when it cannot be used.
     std::optional<QPointF> m_storedPlace;
-    float m_outerWidth = 0;
-    float m_outerHeight = 0;
 
     CheckBox *Check1 = nullptr;
     CheckBox *Check2 = nullptr;

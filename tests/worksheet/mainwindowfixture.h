@@ -52,6 +52,8 @@ struct MainWindowFixture {
             QTest::keyClicks(box, text);
     }
 
+    QString text(const char *name) const { return control<QLineEdit>(name)->text(); }
+
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
     FakeSettingsStore settings;

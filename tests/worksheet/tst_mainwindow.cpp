@@ -205,7 +205,7 @@ void MainWindowTest::shortcutsWorkFromAnyControl()
     QTest::keyClick(focus, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(fixture->windows.clockShown, 1);
     QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(fixture->control<QLineEdit>("Text3")->text(), QString());
+    QCOMPARE(fixture->text("Text3"), QString());
     QCOMPARE(fixture->windows.aboutShown, 0);
 }
 
@@ -218,7 +218,7 @@ void MainWindowTest::printShowsItsMessageOnly()
     QCOMPARE(fixture->messageBoxes.shown[0].text, QStringLiteral("Aguarde a próxima versão!"));
     QCOMPARE(fixture->messageBoxes.shown[0].caption, QStringLiteral("Cálculo do Rating ZUL"));
     QCOMPARE(fixture->messageBoxes.shown[0].icon, zul::MessageBoxes::Icon::None);
-    QCOMPARE(fixture->control<QLineEdit>("Text1")->text(), QStringLiteral("2000"));
+    QCOMPARE(fixture->text("Text1"), QStringLiteral("2000"));
 
     window.findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
     QCOMPARE(fixture->windows.aboutShown, 1);

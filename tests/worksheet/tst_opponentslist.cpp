@@ -29,7 +29,6 @@ private Q_SLOTS:
     void nineOpponentsGiveTheNewRating();
 
 private:
-    QString text(const char *name) const { return fixture->control<QLineEdit>(name)->text(); }
     QScrollBar *scrollBar() const { return fixture->control<QScrollBar>("HScroll1"); }
     QString slotLabel() const { return fixture->control<QLabel>("Label4")->text(); }
     void enterRatings(const QStringList &ratings) const
@@ -76,7 +75,7 @@ void OpponentsListTest::enterAdvancesAndTheAverageTakesTheFocusOn()
     QCOMPARE(QApplication::focusWidget(), fixture->control("Command1"));
 
     QTest::keyClick(fixture->control("Command1"), Qt::Key_Space);
-    QCOMPARE(text("Text5"), QStringLiteral("1883"));
+    QCOMPARE(fixture->text("Text5"), QStringLiteral("1883"));
     QCOMPARE(QApplication::focusWidget(), fixture->control("Command2"));
 }
 
@@ -92,11 +91,11 @@ void OpponentsListTest::secondAverageKeepsTheExactMean()
     // 1883.33 it is 1824.04.
     fixture->click("Command1");
     fixture->click("Command2");
-    QCOMPARE(text("Text6"), QStringLiteral("1823"));
+    QCOMPARE(fixture->text("Text6"), QStringLiteral("1823"));
     fixture->click("Command1");
-    QCOMPARE(text("Text5"), QStringLiteral("1883"));
+    QCOMPARE(fixture->text("Text5"), QStringLiteral("1883"));
     fixture->click("Command2");
-    QCOMPARE(text("Text6"), QStringLiteral("1824"));
+    QCOMPARE(fixture->text("Text6"), QStringLiteral("1824"));
 }
 
 void OpponentsListTest::emptySlotsCountAsZero_data()
@@ -122,7 +121,7 @@ void OpponentsListTest::emptySlotsCountAsZero()
     fixture->typeInto("Text2", games);
     enterRatings(ratings);
     fixture->click("Command1");
-    QCOMPARE(text("Text5"), average);
+    QCOMPARE(fixture->text("Text5"), average);
     QCOMPARE(fixture->control<QAbstractButton>("Check5")->isChecked(), averageReady);
 }
 
@@ -150,14 +149,14 @@ void OpponentsListTest::scrollingBackShowsTheStoredRating()
 
     fixture->typeInto("Text2", QStringLiteral("2"));
     enterRatings({ typed });
-    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(fixture->text("Text4"), QString());
     clickArrow(Qt::LeftArrow);
     QCOMPARE(scrollBar()->value(), 1);
-    QCOMPARE(text("Text4"), shownAgain);
+    QCOMPARE(fixture->text("Text4"), shownAgain);
     // Showing a slot writes it back unchanged: moving away and back shows the same.
     clickArrow(Qt::RightArrow);
     clickArrow(Qt::LeftArrow);
-    QCOMPARE(text("Text4"), shownAgain);
+    QCOMPARE(fixture->text("Text4"), shownAgain);
 }
 
 void OpponentsListTest::limparEmptiesTheSlotsOnly()
@@ -165,18 +164,18 @@ void OpponentsListTest::limparEmptiesTheSlotsOnly()
     fixture->typeInto("Text2", QStringLiteral("3"));
     enterRatings({ QStringLiteral("1800"), QStringLiteral("1900") });
     fixture->click("Command1");
-    QCOMPARE(text("Text5"), QStringLiteral("1233"));
+    QCOMPARE(fixture->text("Text5"), QStringLiteral("1233"));
     QTest::keyClicks(fixture->control("Text4"), QStringLiteral("2000"));
 
     fixture->click("Command3");
-    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(fixture->text("Text4"), QString());
     QCOMPARE(scrollBar()->value(), 3);
     QCOMPARE(slotLabel(), QStringLiteral("Rating do adversário 3:"));
-    QCOMPARE(text("Text5"), QStringLiteral("1233"));
+    QCOMPARE(fixture->text("Text5"), QStringLiteral("1233"));
     scrollBar()->setValue(1);
-    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(fixture->text("Text4"), QString());
     fixture->click("Command1");
-    QCOMPARE(text("Text5"), QStringLiteral("0"));
+    QCOMPARE(fixture->text("Text5"), QStringLiteral("0"));
 }
 
 void OpponentsListTest::newGamesCountDiscardsTheList()
@@ -190,9 +189,9 @@ void OpponentsListTest::newGamesCountDiscardsTheList()
     QCOMPARE(scrollBar()->maximum(), 30);
     QCOMPARE(scrollBar()->value(), 1);
     QCOMPARE(slotLabel(), QStringLiteral("Rating do adversário 1:"));
-    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(fixture->text("Text4"), QString());
     scrollBar()->setValue(2);
-    QCOMPARE(text("Text4"), QString());
+    QCOMPARE(fixture->text("Text4"), QString());
 
     fixture->typeInto("Text2", QStringLiteral("0"));
     for (const char *name : { "Text4", "HScroll1", "Command1", "Command3" })
@@ -208,9 +207,9 @@ void OpponentsListTest::nineOpponentsGiveTheNewRating()
     enterRatings({ "2050", "2150", "2100", "2000", "2200", "2100", "2080", "2120", "2100" });
     QCOMPARE(QApplication::focusWidget(), fixture->control("Command1"));
     QTest::keyClick(fixture->control("Command1"), Qt::Key_Space);
-    QCOMPARE(text("Text5"), QStringLiteral("2100"));
+    QCOMPARE(fixture->text("Text5"), QStringLiteral("2100"));
     QTest::keyClick(fixture->control("Command2"), Qt::Key_Space);
-    QCOMPARE(text("Text6"), QStringLiteral("2052"));
+    QCOMPARE(fixture->text("Text6"), QStringLiteral("2052"));
 }
 
 QTEST_MAIN(OpponentsListTest)

@@ -30,7 +30,6 @@ private Q_SLOTS:
     void novoWithNothingTypedLeavesTheTicks();
 
 private:
-    QString text(const char *name) const { return fixture->control<QLineEdit>(name)->text(); }
     QString ticks() const
     {
         QString shown;
@@ -117,7 +116,7 @@ void WorksheetTest::calculatesTheNewRating()
     QCOMPARE(ticks(), QStringLiteral("1111"));
     QVERIFY(ratingEnabled());
     fixture->click("Command2");
-    QCOMPARE(text("Text6"), shown);
+    QCOMPARE(fixture->text("Text6"), shown);
 }
 
 void WorksheetTest::calculatesTheFirstRating_data()
@@ -147,12 +146,12 @@ void WorksheetTest::calculatesTheFirstRating()
     fixture->typeInto("Text1", QStringLiteral("1500"));
     fixture->click("Check1");
     QVERIFY(!fixture->control("Text1")->isEnabled());
-    QCOMPARE(text("Text1"), QStringLiteral("1500"));
+    QCOMPARE(fixture->text("Text1"), QStringLiteral("1500"));
     fixture->typeInto("Text2", games);
     fixture->typeInto("Text3", points);
     fixture->typeInto("Text5", average);
     fixture->click("Command2");
-    QCOMPARE(text("Text6"), shown);
+    QCOMPARE(fixture->text("Text6"), shown);
 }
 
 void WorksheetTest::ticksFollowTheEdits()
@@ -213,9 +212,9 @@ void WorksheetTest::resultStaysUntilTheNextCalculation()
     fixture->typeInto("Text5", QStringLiteral("2100"));
     fixture->click("Command2");
     fixture->typeInto("Text3", QStringLiteral("9"));
-    QCOMPARE(text("Text6"), QStringLiteral("2052"));
+    QCOMPARE(fixture->text("Text6"), QStringLiteral("2052"));
     fixture->click("Command2");
-    QCOMPARE(text("Text6"), QStringLiteral("2172"));
+    QCOMPARE(fixture->text("Text6"), QStringLiteral("2172"));
 }
 
 void WorksheetTest::novoEmptiesTheWorksheet()
@@ -227,12 +226,12 @@ void WorksheetTest::novoEmptiesTheWorksheet()
     fixture->typeInto("Text4", QStringLiteral("1800"));
     fixture->typeInto("Text5", QStringLiteral("1800"));
     fixture->click("Command2");
-    QCOMPARE(text("Text6"), QStringLiteral("1880"));
+    QCOMPARE(fixture->text("Text6"), QStringLiteral("1880"));
 
     QTest::keyClick(fixture->control("Text5"), Qt::Key_N, Qt::ControlModifier);
 
     for (const char *name : { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" })
-        QVERIFY2(text(name).isEmpty(), name);
+        QVERIFY2(fixture->text(name).isEmpty(), name);
     QCOMPARE(fixture->control<zul::CheckBox>("Check1")->value(), 0);
     QVERIFY(fixture->control("Text1")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), fixture->control("Text1"));
@@ -247,7 +246,7 @@ void WorksheetTest::novoEmptiesTheWorksheet()
     fixture->typeInto("Text3", QStringLiteral("5"));
     fixture->typeInto("Text5", QStringLiteral("2100"));
     fixture->click("Command2");
-    QCOMPARE(text("Text6"), QStringLiteral("2052"));
+    QCOMPARE(fixture->text("Text6"), QStringLiteral("2052"));
 }
 
 void WorksheetTest::novoWithNothingTypedLeavesTheTicks()
