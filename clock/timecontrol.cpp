@@ -65,6 +65,8 @@ std::optional<QString> readPeriod(const QString &text, bool first, Period &perio
     }
     const qsizetype mark = rest.indexOf(QRegularExpression(QStringLiteral("[+db]")));
     const QString seconds = mark >= 0 ? rest.left(mark) : rest;
+    if (seconds.isEmpty())
+        return tr("%1: falta o tempo do período, em segundos.").arg(quoted(text));
     const std::optional<int> time = wholeNumber(seconds, MaxSeconds);
     if (!time)
         return tr("%1: %2 não é um tempo em segundos (um inteiro de 0 a %3).")
@@ -79,6 +81,8 @@ std::optional<QString> readPeriod(const QString &text, bool first, Period &perio
     const QChar kind = rest.at(mark);
     const QString amount = rest.mid(mark + 1);
     const std::optional<int> bonus = wholeNumber(amount, MaxBonus);
+    if (amount.isEmpty())
+        return tr("%1: depois de '%2' falta o número de segundos.").arg(quoted(text), QString(kind));
     if (!bonus) {
         if (amount.contains(QRegularExpression(QStringLiteral("[+db]"))))
             return tr("%1: cada período leva um só acréscimo (+n), retardo (dn) ou Bronstein (bn).").arg(quoted(text));

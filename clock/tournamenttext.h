@@ -6,10 +6,16 @@
 
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace zul {
 
 QString tournamentTimeText(std::chrono::nanoseconds time);
 QString delaySecondsText(std::chrono::nanoseconds delay);
+
+// The arbiter's form of a time: H:MM:SS, whole seconds, and its reading back, which also takes
+// M:SS; minutes and seconds after a ':' are two digits below 60.
+QString clockTimeText(std::chrono::nanoseconds time);
+std::optional<std::chrono::nanoseconds> parseClockTime(const QString &text);
 
 } // namespace zul

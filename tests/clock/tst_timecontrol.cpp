@@ -97,10 +97,10 @@ void TimeControlTest::parse_namesTheWrongPartAndWhy_data()
     QTest::newRow("a letter") << "90m" << QStringList { "\"m\"", "não faz parte" };
     QTest::newRow("unknown control") << "?" << QStringList { "\"?\"", "desconhecido" };
     QTest::newRow("no control") << "-" << QStringList { "\"-\"" };
-    QTest::newRow("seconds missing") << "40/+30" << QStringList { "\"40/+30\"", "\"\"", "segundos" };
+    QTest::newRow("seconds missing") << "40/+30" << QStringList { "\"40/+30\"", "falta o tempo" };
     QTest::newRow("zero moves") << "0/5400" << QStringList { "\"0/5400\"", "lances" };
     QTest::newRow("first period without time") << "0+2" << QStringList { "\"0+2\"", "primeiro período" };
-    QTest::newRow("bonus missing") << "900+" << QStringList { "\"900+\"", "'+'", "\"\"" };
+    QTest::newRow("bonus missing") << "900+" << QStringList { "\"900+\"", "'+'", "falta" };
     QTest::newRow("two bonuses") << "900+10d5" << QStringList { "\"900+10d5\"", "um só" };
     QTest::newRow("a period after the rest of the game") << "5400:1800" << QStringList { "\"5400\"", "fim da partida" };
     QTest::newRow("empty period") << "40/5400::1800" << QStringList { "período vazio" };
