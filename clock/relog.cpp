@@ -399,6 +399,9 @@ void Relog::fitCaptions()
         label->setText(QStringLiteral("2:29:59"));
         fitWidth(label, label->width());
     }
+    // The options take clicks on their captions only, as every check box of the window does.
+    for (CheckBox *box : { somLance, avisoTempo, tecladoDividido })
+        box->resize(std::min(captionWidth(box) + 4, box->width()), box->height());
 }
 
 // Every control at its design value, set without running any handler, as the window's
@@ -507,6 +510,9 @@ void Relog::Form_Load()
 {
     designValues();
     m_game.reset();
+    // Each opening starts in a window, not full screen.
+    if (isFullScreen())
+        showNormal();
     fillControls();
     LoadedForms::add(this);
     bipi->setFocus();
@@ -1134,6 +1140,8 @@ void Relog::desfazLance()
     if (!desfaz->isEnabled())
         return;
     m_game->undo();
+    // The press that resumes the side now to move.
+    (m_game->toMove() == Side::White ? botaop : botaob)->setFocus();
     mostraTorneio();
     updateCommands();
 }

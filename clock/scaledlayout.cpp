@@ -47,9 +47,8 @@ int scaled(int value, double factor)
 
 void ScaledLayout::apply(double factor)
 {
-    if (!m_window || factor == m_factor)
+    if (!m_window)
         return;
-    m_factor = factor;
     m_window->setFont(factor == 1.0 ? m_windowFont : scaled(m_windowFont, factor));
     const QPoint margin((m_window->width() - scaled(m_size.width(), factor)) / 2,
         (m_window->height() - scaled(m_size.height(), factor)) / 2);

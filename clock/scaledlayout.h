@@ -34,7 +34,6 @@ private:
     QSize m_size;
     QFont m_windowFont;
     QList<Design> m_controls;
-    double m_factor = 1.0;
 };
 
 } // namespace zul
