@@ -478,10 +478,15 @@ void Relog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+// Grown by the user, the whole window grows; full screen, the clock face alone fills the screen,
+// so that both players read the times across a table.
 void Relog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    m_layout.apply(m_layout.factorFor(size()));
+    if (isFullScreen())
+        m_layout.apply(m_layout.factorFor(size(), Frame2) * 0.96, Frame2);
+    else
+        m_layout.apply(m_layout.factorFor(size()));
 }
 
 // Teclado dividido: while a game of a tournament control is on, a key of the keyboard's left half
@@ -512,7 +517,7 @@ void Relog::Form_Load()
     m_game.reset();
     // Each opening starts in a window, not full screen.
     if (isFullScreen())
-        showNormal();
+        toggleFullScreen();
     fillControls();
     LoadedForms::add(this);
     bipi->setFocus();
@@ -887,8 +892,12 @@ void Relog::chooseControl(const std::optional<TimeControl> &control)
         added->setFocusPolicy(tournament ? Qt::StrongFocus : Qt::ClickFocus);
     for (CheckBox *box : { somLance, avisoTempo, tecladoDividido })
         box->setEnabled(tournament);
-    for (QLabel *label : { lancesb, lancesp, periodob, periodop })
-        label->setVisible(tournament);
+    // Under the window's own control the window shows only the control field beyond its design.
+    for (QWidget *added : { static_cast<QWidget *>(lancesb), static_cast<QWidget *>(lancesp),
+             static_cast<QWidget *>(periodob), static_cast<QWidget *>(periodop), static_cast<QWidget *>(salvaControle),
+             static_cast<QWidget *>(arbitro), static_cast<QWidget *>(somLance), static_cast<QWidget *>(avisoTempo),
+             static_cast<QWidget *>(tecladoDividido) })
+        added->setVisible(tournament);
     retardob->hide();
     retardop->hide();
     controle->setToolTip(control ? timeControlText(*control) : QString());
@@ -1149,9 +1158,23 @@ void Relog::desfazLance()
 void Relog::toggleFullScreen()
 {
     if (isFullScreen()) {
+        for (QWidget *hidden : std::as_const(m_hiddenForFullScreen)) {
+            if (hidden)
+                hidden->show();
+        }
+        m_hiddenForFullScreen.clear();
         showNormal();
         fitToControl();
+        m_layout.apply(m_layout.factorFor(size()));
     } else {
+        // Only the clock face: the settings cannot change during a game, and the arbiter's
+        // commands keep their keys.
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != Frame2 && !child->isWindow() && child->isVisible()) {
+                child->hide();
+                m_hiddenForFullScreen.append(child);
+            }
+        }
         setMinimumSize(twipsSize(8550, 3930));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();

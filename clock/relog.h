@@ -18,6 +18,7 @@
 #include "tournamentclock.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <cstdint>
 #include <optional>
 
@@ -159,6 +160,7 @@ private:
     std::optional<TournamentClock> m_game;
     bool m_lowTimeSignalled[2] { false, false };
     ScaledLayout m_layout;
+    QList<QPointer<QWidget>> m_hiddenForFullScreen;
 
     Flag vezb = False;
     double minb = 0;

@@ -23,11 +23,22 @@ void ScaledLayout::record(QWidget *window)
     }
 }
 
-double ScaledLayout::factorFor(QSize size) const
+const ScaledLayout::Design *ScaledLayout::designOf(const QWidget *widget) const
 {
-    if (m_size.isEmpty())
+    for (const Design &design : m_controls) {
+        if (design.widget == widget)
+            return &design;
+    }
+    return nullptr;
+}
+
+double ScaledLayout::factorFor(QSize size, const QWidget *part) const
+{
+    const Design *design = part ? designOf(part) : nullptr;
+    const QSize whole = design ? design->geometry.size() : m_size;
+    if (whole.isEmpty())
         return 1.0;
-    return std::max(1.0, std::min(double(size.width()) / m_size.width(), double(size.height()) / m_size.height()));
+    return std::max(1.0, std::min(double(size.width()) / whole.width(), double(size.height()) / whole.height()));
 }
 
 namespace {
@@ -45,15 +56,18 @@ int scaled(int value, double factor)
 
 } // namespace
 
-void ScaledLayout::apply(double factor)
+void ScaledLayout::apply(double factor, const QWidget *part)
 {
     if (!m_window)
         return;
     m_window->setFont(factor == 1.0 ? m_windowFont : scaled(m_windowFont, factor));
-    const QPoint margin((m_window->width() - scaled(m_size.width(), factor)) / 2,
-        (m_window->height() - scaled(m_size.height(), factor)) / 2);
+    const Design *partDesign = part ? designOf(part) : nullptr;
+    const QRect whole = partDesign ? partDesign->geometry : QRect(QPoint(0, 0), m_size);
+    const QPoint margin = QPoint((m_window->width() - scaled(whole.width(), factor)) / 2,
+                              (m_window->height() - scaled(whole.height(), factor)) / 2)
+        - QPoint(scaled(whole.x(), factor), scaled(whole.y(), factor));
     for (const Design &design : std::as_const(m_controls)) {
-        if (!design.widget)
+        if (!design.widget || (part && design.widget != part && !part->isAncestorOf(design.widget)))
             continue;
         if (factor == 1.0) {
             design.widget->setGeometry(design.geometry);

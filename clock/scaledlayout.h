@@ -19,9 +19,12 @@ class ScaledLayout {
 public:
     // Takes the window's controls as they stand now, as their design.
     void record(QWidget *window);
-    // The factor for the window's size: the largest that fits the design in it, never below 1.
-    double factorFor(QSize size) const;
-    void apply(double factor);
+    // The factor for the window's size: the largest that fits the design (or one part of it) in
+    // it, never below 1.
+    double factorFor(QSize size, const QWidget *part = nullptr) const;
+    // Grows the whole window, or only one part of it (one of the window's own children), centred
+    // in the window; the rest is left as it stands.
+    void apply(double factor, const QWidget *part = nullptr);
 
 private:
     struct Design {
@@ -34,6 +37,8 @@ private:
     QSize m_size;
     QFont m_windowFont;
     QList<Design> m_controls;
+
+    const Design *designOf(const QWidget *widget) const;
 };
 
 } // namespace zul

@@ -125,7 +125,10 @@ void RelogTournamentTest::opening_isTheDesignedWindow_withTheWindowsOwnControl()
     QCOMPARE(game.text("LabelControle"), QStringLiteral("Controle de tempo:"));
     for (const char *name : { "lancesb", "lancesp", "periodob", "periodop", "retardob", "retardop" })
         QVERIFY2(!game.label(name)->isVisible(), name);
+    for (const char *name : { "salvaControle", "arbitro" })
+        QVERIFY2(!game.control(name)->isVisible(), name);
     for (const char *name : { "somLance", "avisoTempo", "tecladoDividido" }) {
+        QVERIFY2(!game.option(name)->isVisible(), name);
         QVERIFY2(!game.option(name)->isEnabled(), name);
         QCOMPARE(game.option(name)->value(), 0);
     }
@@ -545,6 +548,22 @@ void RelogTournamentTest::fullScreen_byF11_leftByEscape()
 {
     Game game(freshStore());
     QVERIFY(QTest::qWaitForWindowActive(&game.relog));
+    game.type(QStringLiteral("900+10"));
+    const double designPoints = game.label("tempob")->font().pointSizeF();
+    QTest::keyClick(&game.relog, Qt::Key_F11);
+    QTRY_VERIFY(game.relog.isFullScreen());
+    // The clock face alone fills the screen.
+    QTRY_VERIFY(game.label("tempob")->font().pointSizeF() > 2.5 * designPoints);
+    QVERIFY(!game.control("Frame1")->isVisible());
+    QVERIFY(!game.controle()->isVisible());
+    QVERIFY(game.botaob()->isVisible());
+    QTest::keyClick(&game.relog, Qt::Key_Escape);
+    QTRY_VERIFY(!game.relog.isFullScreen());
+    QTRY_COMPARE(game.label("tempob")->font().pointSizeF(), designPoints);
+    QVERIFY(game.control("Frame1")->isVisible());
+    QVERIFY(game.controle()->isVisible());
+    QVERIFY(game.control("salvaControle")->isVisible());
+    game.choose(QStringLiteral("Ajustado na janela"));
     QTest::keyClick(&game.relog, Qt::Key_F11);
     QTRY_VERIFY(game.relog.isFullScreen());
     QTest::keyClick(&game.relog, Qt::Key_Escape);
