@@ -359,6 +359,7 @@ void Relog::describeForScreenReaders()
     incrb->setAccessibleDescription(tr("Em segundos"));
     incrp->setAccessibleDescription(tr("Em segundos"));
     controle->setAccessibleName(tr("Controle de tempo:"));
+    controle->lineEdit()->setAccessibleName(tr("Controle de tempo:"));
     controle->setAccessibleDescription(
         tr("Escolha um controle ou escreva um, por exemplo 40/5400+30:1800+30, e tecle Enter"));
     salvaControle->setAccessibleDescription(tr("Guarda o controle escrito com um nome seu"));
@@ -524,7 +525,7 @@ void Relog::Form_Load()
     ajustando = True;
     // The last control chosen, kept from an earlier opening.
     const QString last = m_store.lastControl();
-    chooseControl(last.isEmpty() ? std::nullopt : parseTimeControl(last).control);
+    chooseControl(last.isEmpty() ? std::nullopt : parseTimeControl(last).control, false);
 }
 
 // Unload: the game is discarded.
@@ -877,11 +878,12 @@ void Relog::salvaControle_Click()
 
 // A control is chosen while the clock is off. The window's own control gives the design back:
 // its presets, mode and bonus boxes, a fixed window, and no tournament control in the Tab order.
-void Relog::chooseControl(const std::optional<TimeControl> &control)
+void Relog::chooseControl(const std::optional<TimeControl> &control, bool remember)
 {
     const bool wasTournament = m_control.has_value();
     m_control = control;
-    m_store.setLastControl(control ? timeControlText(*control) : QString());
+    if (remember)
+        m_store.setLastControl(control ? timeControlText(*control) : QString());
     const bool tournament = control.has_value();
     for (QWidget *own : { static_cast<QWidget *>(incr), static_cast<QWidget *>(decr), static_cast<QWidget *>(incrb),
              static_cast<QWidget *>(incrp), static_cast<QWidget *>(ajusteb), static_cast<QWidget *>(ajustep) })

@@ -92,8 +92,9 @@ private:
     void controle_Activated(int index);
     void controle_Enter();
     void salvaControle_Click();
-    // Chooses the control (nothing: the window's own) while the clock is off.
-    void chooseControl(const std::optional<TimeControl> &control);
+    // Chooses the control (nothing: the window's own) while the clock is off; remembered as the
+    // last one chosen unless it was read from there.
+    void chooseControl(const std::optional<TimeControl> &control, bool remember = true);
     void showStartingTimes();
     void ligaTorneio();
     void desligaTorneio();
