@@ -119,6 +119,10 @@ void Relog::createControls()
     Timer1 = new TickSource(m_services.tickClock, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &TickSource::Timer, this, &Relog::Timer1_Timer);
+    m_tenths = m_services.tickClock.wakeUp([this] {
+        if (m_game)
+            tickTorneio();
+    });
     // The screen stays awake exactly while a clock runs.
     connect(Timer1, &TickSource::enabledChanged, this, [this](bool running) {
         if (running)
@@ -532,6 +536,7 @@ void Relog::Form_Load()
 void Relog::Form_Unload()
 {
     m_game.reset();
+    m_tenths->cancel();
     Timer1->setEnabled(false);
     m_services.screenSaver.release();
     LoadedForms::remove(this);
@@ -959,6 +964,7 @@ void Relog::ligaTorneio()
 void Relog::desligaTorneio()
 {
     Timer1->setEnabled(false);
+    m_tenths->cancel();
     m_game.reset();
     for (QWidget *control : { static_cast<QWidget *>(bipi), static_cast<QWidget *>(liga),
              static_cast<QWidget *>(controle), static_cast<QWidget *>(salvaControle) })
@@ -1086,6 +1092,10 @@ void Relog::mostraTorneio()
     waiting->hide();
     mover->setText(tr("Retardo: %1 s").arg(delaySecondsText(delay)));
     mover->setVisible(shown);
+    if (m_game->running() && m_game->remaining(m_game->toMove(), at) < std::chrono::seconds(10))
+        m_tenths->at(at + std::chrono::milliseconds(100));
+    else
+        m_tenths->cancel();
 }
 
 // The arbiter's commands are offered while a tournament game is paused.

@@ -13,6 +13,7 @@
 #include "clockservices.h"
 #include "flag.h"
 #include "scaledlayout.h"
+#include "tickclock.h"
 #include "timecontrol.h"
 #include "timecontrolstore.h"
 #include "tournamentclock.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -162,6 +164,9 @@ private:
     bool m_lowTimeSignalled[2] { false, false };
     ScaledLayout m_layout;
     QList<QPointer<QWidget>> m_hiddenForFullScreen;
+    // Under ten seconds the tenths are shown: the display is refreshed every tenth in between the
+    // ticks.
+    std::unique_ptr<TickClock::WakeUp> m_tenths;
 
     Flag vezb = False;
     double minb = 0;

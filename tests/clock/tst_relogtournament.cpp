@@ -102,6 +102,7 @@ private Q_SLOTS:
     void simpleDelay_runsDownBesideTheTime();
     void lossOnTime_inEveryMode_data();
     void lossOnTime_inEveryMode();
+    void stall_theRunningClockFollowsRealTime_data();
     void stall_theRunningClockFollowsRealTime();
     void tenthsUnderTenSeconds();
     void arbiterCorrections_whilePaused_byKeyboard();
@@ -324,17 +325,41 @@ void RelogTournamentTest::lossOnTime_inEveryMode()
     QCOMPARE(game.text(whiteLost ? "tempop" : "tempob"), winnerShows);
 }
 
+void RelogTournamentTest::stall_theRunningClockFollowsRealTime_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("whiteAfterStall");
+    QTest::addColumn<QString>("blackAfterStall");
+    QTest::addColumn<QString>("whiteAfterPress");
+
+    // White thinks 65.3 s with the process stopped, then 1.2 s more in a busy event loop.
+    // clang-format off
+    QTest::newRow("Fischer")       << "600+5"      << "0:08:54" << "0:10:00" << "0:08:58"; // 600 − 66.5 + 5
+    QTest::newRow("simple delay")  << "600d5"      << "0:08:59" << "0:10:00" << "0:08:58"; // 600 − 61.5
+    QTest::newRow("Bronstein")     << "600b5"      << "0:08:54" << "0:10:00" << "0:08:58"; // 600 − 66.5 + 5
+    QTest::newRow("hourglass")     << "*600"       << "0:08:54" << "0:11:05" << "0:08:53"; // 600 − 66.5
+    QTest::newRow("periods")       << "1/600:300"  << "0:08:54" << "0:10:00" << "0:13:53"; // 600 − 66.5 + 300
+    QTest::newRow("odds")          << "600|300"    << "0:08:54" << "0:05:00" << "0:08:53";
+    // clang-format on
+}
+
 void RelogTournamentTest::stall_theRunningClockFollowsRealTime()
 {
+    QFETCH(QString, notation);
+    QFETCH(QString, whiteAfterStall);
+    QFETCH(QString, blackAfterStall);
+    QFETCH(QString, whiteAfterPress);
     Game game(freshStore());
-    game.type(QStringLiteral("600+5"));
+    game.type(notation);
     Game::click(game.control("liga"));
     Game::click(game.botaop());
     game.clock.jump(65300ms); // the process stopped for 65.3 s
-    QCOMPARE(game.text("tempob"), QStringLiteral("0:08:54"));
+    QCOMPARE(game.text("tempob"), whiteAfterStall);
+    QCOMPARE(game.text("tempop"), blackAfterStall);
     game.clock.stall(1200ms); // a busy event loop: the press comes late
     Game::click(game.botaob());
-    QCOMPARE(game.text("tempob"), QStringLiteral("0:08:58")); // 600 − 66.5 + 5 s
+    QCOMPARE(game.text("tempob"), whiteAfterPress);
+    QCOMPARE(game.inspector.game()->remaining(Side::White, game.clock.now()).count() % 100000000, 0);
 }
 
 void RelogTournamentTest::tenthsUnderTenSeconds()
@@ -347,6 +372,14 @@ void RelogTournamentTest::tenthsUnderTenSeconds()
     QCOMPARE(game.text("tempob"), QStringLiteral("0:00:10"));
     game.clock.advance(1250ms);
     QCOMPARE(game.text("tempob"), QStringLiteral("0:08.7"));
+    // Every tenth is shown, not only the quarter seconds of the ticks.
+    game.clock.advance(100ms);
+    QCOMPARE(game.text("tempob"), QStringLiteral("0:08.6"));
+    game.clock.advance(100ms);
+    QCOMPARE(game.text("tempob"), QStringLiteral("0:08.5"));
+    Game::click(game.pausa());
+    game.clock.advance(1s);
+    QCOMPARE(game.text("tempob"), QStringLiteral("0:08.5"));
 }
 
 void RelogTournamentTest::arbiterCorrections_whilePaused_byKeyboard()

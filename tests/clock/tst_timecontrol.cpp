@@ -226,7 +226,8 @@ void TimeControlTest::store_keepsSavedControlsTheLastChoiceAndOptions()
     QVERIFY(!again.option(ClockSettings::PressSound));
     // A name cannot break the stored lines.
     QVERIFY(again.save({ QStringLiteral("dois\tnomes\nem um"), QStringLiteral("60") }));
-    QCOMPARE(again.savedControls().last(), (SavedTimeControl { QStringLiteral("dois nomes em um"), QStringLiteral("60") }));
+    QCOMPARE(
+        again.savedControls().last(), (SavedTimeControl { QStringLiteral("dois nomes em um"), QStringLiteral("60") }));
 }
 
 void TimeControlTest::store_unreadableOrAbsent_givesDefaults()
