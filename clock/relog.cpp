@@ -253,6 +253,8 @@ void Relog::createTournamentControls()
     LabelControle->setBuddy(controle);
     connect(controle, &QComboBox::activated, this, &Relog::controle_Activated);
     connect(controle->lineEdit(), &QLineEdit::returnPressed, this, &Relog::controle_Enter);
+    // The field is the Tab stop; its line takes the focus from it.
+    controle->lineEdit()->setFocusPolicy(Qt::ClickFocus);
 
     salvaControle = new QPushButton(tr("Salvar..."), this);
     salvaControle->setObjectName(QStringLiteral("salvaControle"));
@@ -893,9 +895,9 @@ void Relog::chooseControl(const std::optional<TimeControl> &control, bool rememb
     for (QWidget *own : { static_cast<QWidget *>(incr), static_cast<QWidget *>(decr), static_cast<QWidget *>(incrb),
              static_cast<QWidget *>(incrp), static_cast<QWidget *>(ajusteb), static_cast<QWidget *>(ajustep) })
         own->setEnabled(!tournament);
-    for (QWidget *added : { static_cast<QWidget *>(controle), static_cast<QWidget *>(controle->lineEdit()),
-             static_cast<QWidget *>(salvaControle), static_cast<QWidget *>(arbitro), static_cast<QWidget *>(somLance),
-             static_cast<QWidget *>(avisoTempo), static_cast<QWidget *>(tecladoDividido) })
+    for (QWidget *added : { static_cast<QWidget *>(controle), static_cast<QWidget *>(salvaControle),
+             static_cast<QWidget *>(arbitro), static_cast<QWidget *>(somLance), static_cast<QWidget *>(avisoTempo),
+             static_cast<QWidget *>(tecladoDividido) })
         added->setFocusPolicy(tournament ? Qt::StrongFocus : Qt::ClickFocus);
     for (CheckBox *box : { somLance, avisoTempo, tecladoDividido })
         box->setEnabled(tournament);

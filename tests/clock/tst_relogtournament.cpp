@@ -183,8 +183,23 @@ void RelogTournamentTest::choosingAControl_showsTheStartingTimesAtOnce()
     for (const char *name : { "ajusteb", "ajustep", "incr", "decr", "incrb", "incrp" })
         QVERIFY2(!game.control(name)->isEnabled(), name);
     QVERIFY(game.relog.maximumSize().width() > game.relog.minimumSize().width());
-    QVERIFY(game.control("controle")->focusPolicy() & Qt::TabFocus);
     QVERIFY(game.option("tecladoDividido")->isEnabled());
+    // The tournament controls follow the design's Tab order.
+    QStringList stops;
+    QWidget *at = game.control("bipi");
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && at->isVisible() && at != &game.relog)
+            stops << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != game.control("bipi"));
+    const QStringList expected { "bipi", "liga", "controle", "salvaControle", "arbitro", "somLance", "avisoTempo",
+        "tecladoDividido" };
+    QCOMPARE(stops.join(u' '), expected.join(u' '));
+    // Tab from Black's last stop in the design reaches the field, ready for typing.
+    QVERIFY(QTest::qWaitForWindowActive(&game.relog));
+    game.control("liga")->setFocus();
+    QTest::keyClick(game.control("liga"), Qt::Key_Tab);
+    QVERIFY(game.controle()->lineEdit()->hasFocus());
 }
 
 void RelogTournamentTest::typingABadControl_saysWhichPartAndWhy_andKeepsTheControl()
