@@ -501,6 +501,15 @@ void Relog::resizeEvent(QResizeEvent *event)
 // whatever the layout. Keys with Ctrl or Alt stay commands; a held key presses once.
 bool Relog::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in the control field's line, taken once: the line would report it, then hand it to the
+    // field, which gives it back to the line to report again.
+    if (event->type() == QEvent::KeyPress && watched == controle->lineEdit()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            controle_Enter();
+            return true;
+        }
+    }
     if (event->type() != QEvent::KeyPress || !m_game || tecladoDividido->value() != 1 || !isActiveWindow())
         return QDialog::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);

@@ -215,6 +215,11 @@ void RelogTournamentTest::typingABadControl_saysWhichPartAndWhy_andKeepsTheContr
     game.type(QStringLiteral("5400:1800"));
     QCOMPARE(game.boxes.shown.size(), 2);
     QVERIFY(game.boxes.shown[1].text.contains(QStringLiteral("\"5400\"")));
+    // Typed straight into the field's line, Enter is taken once too.
+    game.controle()->lineEdit()->selectAll();
+    QTest::keyClicks(game.controle()->lineEdit(), QStringLiteral("90m"));
+    QTest::keyClick(game.controle()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(game.boxes.shown.size(), 3);
 }
 
 void RelogTournamentTest::backToTheWindowsOwnControl_givesTheDesignBack()
