@@ -10,6 +10,7 @@
 #include "messageboxes.h"
 #include "modalwindows.h"
 #include "pointerhints.h"
+#include "scrollbar.h"
 #include "settingsstore.h"
 #include "storedplace.h"
 #include "textbox.h"
@@ -148,7 +149,7 @@ void frmMain::createControls()
     Text4->setMaxLength(4);
     Text4->setToolTip(QStringLiteral("Lista dos ratings dos adversários"));
     Text4->setEnabled(false);
-    HScroll1 = placed(new QScrollBar(Qt::Horizontal, surface), "HScroll1", 3360, 1680, 1335, 255);
+    HScroll1 = placed(new ScrollBar(Qt::Horizontal, surface), "HScroll1", 3360, 1680, 1335, 255);
     HScroll1->setPageStep(5);
     HScroll1->setRange(0, 0);
     HScroll1->setFocusPolicy(Qt::StrongFocus);
