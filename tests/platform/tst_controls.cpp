@@ -30,6 +30,7 @@ private Q_SLOTS:
     void scrollBarKeys_goTheWayTheValuesGrow();
     void checkBoxClick_runsOnUserAndCodeChanges();
     void optionButtonClick_runsWhenSelected();
+    void optionButton_enabledAgain_isATabStopAgain();
 
     void maxLength_bindsWhatIsTyped_data();
     void maxLength_bindsWhatIsTyped();
@@ -212,6 +213,37 @@ void ControlsTest::optionButtonClick_runsWhenSelected()
     QVERIFY(!off->value());
     off->setValue(true);
     QCOMPARE(offClick.count(), 1);
+}
+
+// An on/off switch: one of its two buttons enabled at a time. Tab must always find the enabled
+// one, though the focus last sat on the other.
+void ControlsTest::optionButton_enabledAgain_isATabStopAgain()
+{
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("antes"), &window);
+    auto *on = new OptionButton(QString(), &window);
+    auto *off = new OptionButton(QString(), &window);
+    auto *after = new QPushButton(QStringLiteral("depois"), &window);
+    off->setValue(true);
+    off->setEnabled(false);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    for (int round = 0; round < 2; ++round) {
+        OptionButton *usable = round == 0 ? on : off;
+        OptionButton *unusable = round == 0 ? off : on;
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), usable);
+        // The switch flips: the focused button goes out of use, the other comes into it.
+        usable->setValue(true);
+        usable->setEnabled(false);
+        unusable->setEnabled(true);
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(window.focusWidget(), unusable);
+    }
 }
 
 void ControlsTest::maxLength_bindsWhatIsTyped_data()
