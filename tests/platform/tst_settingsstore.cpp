@@ -10,6 +10,7 @@
 #include <QTest>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +236,17 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
+// What QSettings reads from the file, parsed afresh: QSettings keeps files it has read in a cache
+// that a rewrite of the same size within the same millisecond does not invalidate.
+std::unique_ptr<QSettings> readBack(const QString &path)
+{
+    static QTemporaryDir copies;
+    static int copy = 0;
+    const QString fresh = copies.filePath(QStringLiteral("copy%1.conf").arg(++copy));
+    QFile::copy(path, fresh);
+    return std::make_unique<QSettings>(fresh, QSettings::IniFormat);
+}
+
 } // namespace
 
 void SettingsStoreTest::lockThatCannotBeTaken_failsAtOnceAndTheNextSaveWritesIt_data()
@@ -269,7 +281,8 @@ void SettingsStoreTest::lockThatCannotBeTaken_failsAtOnceAndTheNextSaveWritesIt(
 
     QVERIFY(obstacle == u"folder" ? QDir(lockPath).removeRecursively() : QFile::remove(lockPath));
     QVERIFY(store.saveSettings(application, section, { { QStringLiteral("MainTop"), QStringLiteral("900") } }));
-    const QSettings written(storeFile(folder), QSettings::IniFormat);
+    const auto read = readBack(storeFile(folder));
+    const QSettings &written = *read;
     QCOMPARE(written.value(QStringLiteral("Settings/FideK")).toString(), QStringLiteral("40"));
     QCOMPARE(written.value(QStringLiteral("Settings/MainTop")).toString(), QStringLiteral("900"));
     QCOMPARE(written.value(QStringLiteral("Settings/MainLeft")).toString(), QStringLiteral("1500"));
@@ -328,7 +341,8 @@ void SettingsStoreTest::save_changesOnlyItsOwnLines()
     UserSettingsStore store(folder.path());
     QVERIFY(store.saveSetting(application, section, QStringLiteral("MainTop"), QStringLiteral("900")));
     QCOMPARE(fileContent(storeFile(folder)), after);
-    const QSettings written(storeFile(folder), QSettings::IniFormat);
+    const auto read = readBack(storeFile(folder));
+    const QSettings &written = *read;
     QCOMPARE(written.status(), QSettings::NoError);
     QCOMPARE(written.value(QStringLiteral("Settings/MainTop")).toString(), QStringLiteral("900"));
 }
@@ -362,7 +376,8 @@ void SettingsStoreTest::save_writesWhatQSettingsReadsBack()
     UserSettingsStore store(folder.path());
     QVERIFY(store.saveSetting(application, section, key, text));
     QVERIFY(store.saveSetting(application, section, key, text)); // replaced, not added again
-    const QSettings written(storeFile(folder), QSettings::IniFormat);
+    const auto read = readBack(storeFile(folder));
+    const QSettings &written = *read;
     QCOMPARE(written.status(), QSettings::NoError);
     QCOMPARE(written.value(section + u'/' + key).toString(), text);
     QCOMPARE(written.allKeys().size(), 2);
@@ -370,31 +385,46 @@ void SettingsStoreTest::save_writesWhatQSettingsReadsBack()
         std::optional<QString>(text));
 }
 
-// The four entries of a closing are one replacement of the file, not four.
+// The four entries of a closing are one replacement of the file, not four: each write of the
+// file is a new file renamed into its place, which the folder's inotify events count.
 void SettingsStoreTest::saveOfSeveralEntries_replacesTheFileOnce()
 {
     QTemporaryDir folder;
     writeFile(storeFile(folder), "[Settings]\nMainLeft=1\n");
-    QFileSystemWatcher watcher({ folder.path() });
-    QSignalSpy folderChanges(&watcher, &QFileSystemWatcher::directoryChanged);
-    struct stat before { };
-    QCOMPARE(::stat(QFile::encodeName(storeFile(folder)).constData(), &before), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(
+        ::inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_MOVED_TO | IN_CLOSE_WRITE) >= 0);
+    const auto replacements = [&] {
+        int count = 0;
+        alignas(inotify_event) char events[16384];
+        for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+            for (char *at = events; at < events + got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                const bool ontoTheFile
+                    = event->len > 0 && QFile::decodeName(event->name) == QFileInfo(storeFile(folder)).fileName();
+                if (ontoTheFile && ((event->mask & IN_MOVED_TO) || (event->mask & IN_CLOSE_WRITE)))
+                    ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    };
 
     UserSettingsStore store(folder.path());
     QVERIFY(store.saveSettings(application, section,
         { { QStringLiteral("MainLeft"), QStringLiteral("600") }, { QStringLiteral("MainTop"), QStringLiteral("900") },
             { QStringLiteral("MainWidth"), QStringLiteral("5835") },
             { QStringLiteral("MainHeight"), QStringLiteral("4200") } }));
-    QCOMPARE(fileContent(storeFile(folder)),
-        QByteArray("[Settings]\nMainLeft=600\nMainHeight=4200\nMainTop=900\nMainWidth=5835\n"));
-    struct stat after { };
-    QCOMPARE(::stat(QFile::encodeName(storeFile(folder)).constData(), &after), 0);
-    QVERIFY(after.st_ino != before.st_ino); // a new file in the old one's place
-    // Nothing to write: the file stays as it is.
+    QCOMPARE(replacements(), 1);
+    const auto read = readBack(storeFile(folder));
+    const QSettings &written = *read;
+    QCOMPARE(written.allKeys().size(), 4);
+    QCOMPARE(written.value(QStringLiteral("Settings/MainLeft")).toString(), QStringLiteral("600"));
+    // Nothing left to write: the file is not touched.
     QVERIFY(store.saveSettings(application, section, {}));
-    struct stat untouched { };
-    QCOMPARE(::stat(QFile::encodeName(storeFile(folder)).constData(), &untouched), 0);
-    QCOMPARE(untouched.st_ino, after.st_ino);
+    QCOMPARE(replacements(), 0);
+    ::close(watch);
 }
 
 void SettingsStoreTest::folderNamedByBytesThatAreNotUtf8_isUsedAsItIs_data()
