@@ -202,8 +202,11 @@ bool UserSettingsStore::write(const QString &name, Application &app)
 
     // QSettings would wait here without end, for a lock left by a program on another machine or
     // for a lock path that is a folder; the save waits a moment and tries again with the next.
-    QLockFile lock(path + QStringLiteral(".lock"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     if (!lock.tryLock(int(m_lockWait.count()))) {
+        if (QFileInfo(lockPath).isDir())
+            return failure(tr("uma pasta está no lugar da trava de \"%1\"").arg(shown));
         return failure(lock.error() == QLockFile::LockFailedError
                 ? tr("\"%1\" está travado por outro programa").arg(shown)
                 : tr("a trava de \"%1\" não pôde ser criada").arg(shown));

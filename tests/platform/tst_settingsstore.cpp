@@ -252,9 +252,10 @@ std::unique_ptr<QSettings> readBack(const QString &path)
 void SettingsStoreTest::lockThatCannotBeTaken_failsAtOnceAndTheNextSaveWritesIt_data()
 {
     QTest::addColumn<QString>("obstacle");
-    QTest::newRow("a folder at the lock path") << QStringLiteral("folder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder at the lock path") << QStringLiteral("folder") << QStringLiteral("uma pasta está no lugar");
     // As on a home folder shared between machines: whether that program still runs is unknown.
-    QTest::newRow("a lock just taken on another machine") << QStringLiteral("other host");
+    QTest::newRow("a lock just taken on another machine") << QStringLiteral("other host") << QStringLiteral("travado");
 }
 
 // QSettings would wait for such a lock without end, or for half a minute at each save. The store
@@ -263,6 +264,7 @@ void SettingsStoreTest::lockThatCannotBeTaken_failsAtOnceAndTheNextSaveWritesIt_
 void SettingsStoreTest::lockThatCannotBeTaken_failsAtOnceAndTheNextSaveWritesIt()
 {
     QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString lockPath = storeFile(folder) + QStringLiteral(".lock");
     const QByteArray before("[Settings]\nMainLeft=1500\n[Outra]\nChave=desconhecida\n");
@@ -274,7 +276,7 @@ void SettingsStoreTest::lockThatCannotBeTaken_failsAtOnceAndTheNextSaveWritesIt(
 
     UserSettingsStore store(folder.path(), std::chrono::milliseconds(0));
     QVERIFY(!store.saveSetting(application, section, QStringLiteral("FideK"), QStringLiteral("40")));
-    QVERIFY2(store.problem().contains(QStringLiteral("travado")), qPrintable(store.problem()));
+    QVERIFY2(store.problem().contains(reason), qPrintable(store.problem()));
     QCOMPARE(fileContent(storeFile(folder)), before);
     QCOMPARE(store.getSetting(application, section, QStringLiteral("FideK"), QStringLiteral("20")),
         std::optional<QString>(QStringLiteral("40")));
