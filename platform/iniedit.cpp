@@ -173,12 +173,13 @@ QByteArray withUnreadableLinesAsComments(const QByteArray &ini)
     for (const Line &line : linesOf(ini)) {
         const QByteArrayView text = textOf(ini, line);
         const QByteArrayView trimmed = text.trimmed();
-        const bool readable = continued || trimmed.isEmpty() || trimmed.startsWith(';') || sectionOf(text)
+        const bool comment = !continued && trimmed.startsWith(';');
+        const bool readable = continued || comment || trimmed.isEmpty() || sectionOf(text)
             || (!trimmed.startsWith('[') && trimmed.contains('='));
         if (!readable)
             repaired += ';';
         repaired += QByteArrayView(ini).sliced(line.start, line.next - line.start);
-        continued = continues(text);
+        continued = (continued || !comment) && readable && continues(text);
     }
     return repaired;
 }
@@ -202,30 +203,38 @@ QByteArray withIniEntries(const QByteArray &ini, const QString &section, const S
     edited.reserve(ini.size() + 64 * entries.size());
     QSet<QByteArray> found;
     bool inSection = false;
+    bool continued = false; // this line goes on with the value of the line before
     qsizetype sectionEnd = -1; // in edited: after the last non-blank line of the section's last block
+    bool sectionEndContinues = false;
+    const auto keep = [&](const Line &line, bool counts) {
+        edited += QByteArrayView(ini).sliced(line.start, line.next - line.start);
+        if (counts) {
+            if (!edited.endsWith('\n'))
+                edited += '\n';
+            sectionEnd = edited.size();
+            sectionEndContinues = continues(textOf(ini, line));
+        }
+    };
     for (qsizetype at = 0; at < lines.size(); ++at) {
         const QByteArrayView text = textOf(ini, lines[at]);
-        if (const auto opened = sectionOf(text)) {
-            inSection = *opened == sectionName;
-            edited += QByteArrayView(ini).sliced(lines[at].start, lines[at].next - lines[at].start);
-            if (inSection) {
-                if (!edited.endsWith('\n'))
-                    edited += '\n';
-                sectionEnd = edited.size();
-            }
+        if (continued) {
+            keep(lines[at], inSection);
+            continued = continues(text);
             continue;
         }
+        if (const auto opened = sectionOf(text)) {
+            inSection = *opened == sectionName;
+            keep(lines[at], inSection);
+            continue;
+        }
+        const bool comment = text.trimmed().startsWith(';');
         const auto key = inSection ? keyOf(text) : std::nullopt;
         const auto entry = key
             ? std::find_if(wanted.cbegin(), wanted.cend(), [&](const auto &w) { return w.first == *key; })
             : wanted.cend();
         if (entry == wanted.cend()) {
-            edited += QByteArrayView(ini).sliced(lines[at].start, lines[at].next - lines[at].start);
-            if (inSection && !text.trimmed().isEmpty()) {
-                if (!edited.endsWith('\n'))
-                    edited += '\n';
-                sectionEnd = edited.size();
-            }
+            keep(lines[at], inSection && !text.trimmed().isEmpty());
+            continued = !comment && continues(text);
             continue;
         }
         // The old value, with any lines it runs on into, gives way to the new one.
@@ -241,6 +250,7 @@ QByteArray withIniEntries(const QByteArray &ini, const QString &section, const S
         edited += entry->second;
         edited += lineBreak.isEmpty() ? QByteArrayView("\n") : lineBreak;
         sectionEnd = edited.size();
+        sectionEndContinues = false;
         found.insert(entry->first);
         at = last;
     }
@@ -255,7 +265,8 @@ QByteArray withIniEntries(const QByteArray &ini, const QString &section, const S
     if (added.isEmpty())
         return edited;
     if (sectionEnd >= 0) {
-        edited.insert(sectionEnd, added);
+        // After a value that runs on, a blank line ends it first.
+        edited.insert(sectionEnd, sectionEndContinues ? '\n' + added : added);
         return edited;
     }
     if (!edited.isEmpty() && !edited.endsWith('\n'))

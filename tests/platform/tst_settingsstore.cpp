@@ -322,6 +322,8 @@ void SettingsStoreTest::save_changesOnlyItsOwnLines_data()
     QTest::newRow("every copy of a repeated key") << QByteArray("[Settings]\nMainTop=1\nMainTop=2\n") << QByteArray("[Settings]\nMainTop=900\nMainTop=900\n");
     QTest::newRow("a value running on to the next line") << QByteArray("[Settings]\nMainTop=1\\\n2\nX=3\n") << QByteArray("[Settings]\nMainTop=900\nX=3\n");
     QTest::newRow("line breaks of the file kept") << QByteArray("[Settings]\r\nMainTop=1\r\nX=2\r\n") << QByteArray("[Settings]\r\nMainTop=900\r\nX=2\r\n");
+    QTest::newRow("a line that a value runs on into is no key") << QByteArray("[Settings]\nX=1\\\nMainTop=5\n") << QByteArray("[Settings]\nX=1\\\nMainTop=5\nMainTop=900\n");
+    QTest::newRow("after a value that runs on at the end") << QByteArray("[Settings]\nX=1\\") << QByteArray("[Settings]\nX=1\\\n\nMainTop=900\n");
     QTest::newRow("indent kept") << QByteArray("[Settings]\n  MainTop = 1\n") << QByteArray("[Settings]\n  MainTop=900\n");
     QTest::newRow("same key in another section") << QByteArray("[Outra]\nMainTop=1\n[Settings]\n") << QByteArray("[Outra]\nMainTop=1\n[Settings]\nMainTop=900\n");
     QTest::newRow("a comment that names the key") << QByteArray("[Settings]\n;MainTop=1\n") << QByteArray("[Settings]\n;MainTop=1\nMainTop=900\n");
