@@ -204,8 +204,9 @@ void frmFide::Form_Load(double previousRating, bool noRating, const QList<int> &
     chkUnrated->setChecked(noRating);
     chkUnrated_Click();
     // Games typed at an earlier opening stay: a stray Escape must not throw them away.
-    const bool keptGames = grdGames->holdsGames();
+    const bool keptGames = m_gamesEdited && grdGames->holdsGames();
     if (!keptGames) {
+        m_gamesEdited = false;
         grdGames->removeAllGames();
         m_rows.clear();
         const QSignalBlocker quiet(grdGames);
@@ -263,6 +264,7 @@ void frmFide::optK_Click()
 
 void frmFide::grdGames_Change(int firstRow, int lastRow)
 {
+    m_gamesEdited = true;
     readRows(firstRow, lastRow);
     recalcula();
 }

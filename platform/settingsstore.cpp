@@ -29,7 +29,7 @@ QByteArray userConfigFolder()
     if (configHome.startsWith('/'))
         return configHome;
     const QByteArray home = qgetenv("HOME");
-    return (home.isEmpty() ? QByteArray("/") : home) + "/.config";
+    return home + "/.config"; // Qt takes the root for a home that is not set
 }
 
 // Every folder of the path that is missing, as mkdir -p does.

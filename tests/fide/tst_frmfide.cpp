@@ -634,6 +634,10 @@ void FrmFideTest::typedGames_stayForTheNextOpening()
     window->Form_Load(2000, false, { 1700, 1800, 1900 });
     QCOMPARE(table()->rowCount(), 3);
     QCOMPARE(cell(2, GamesTable::RatingColumn), QStringLiteral("1900"));
+    // Ratings the worksheet put there, and nothing typed since: the worksheet's new list replaces them.
+    window->Form_Load(2000, false, { 2200 });
+    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(cell(0, GamesTable::RatingColumn), QStringLiteral("2200"));
 }
 
 QTEST_MAIN(FrmFideTest)
