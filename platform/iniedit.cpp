@@ -31,7 +31,8 @@ QList<Line> linesOf(const QByteArray &ini)
         line.start = at;
         line.next = breakAt < 0 ? ini.size() : breakAt + 1;
         line.end = breakAt < 0 ? ini.size() : breakAt;
-        if (line.end > line.start && ini.at(line.end - 1) == '\r')
+        // A carriage return is part of the line break only before a line feed.
+        if (breakAt >= 0 && line.end > line.start && ini.at(line.end - 1) == '\r')
             --line.end;
         lines << line;
         at = line.next;
@@ -47,6 +48,9 @@ QByteArrayView textOf(const QByteArray &ini, const Line &line)
 // A value ending in an odd run of backslashes goes on in the next line.
 bool continues(QByteArrayView text)
 {
+    // Carriage returns end a line, whether a line feed follows them or not.
+    while (text.endsWith('\r'))
+        text.chop(1);
     qsizetype backslashes = 0;
     while (backslashes < text.size() && text.at(text.size() - 1 - backslashes) == '\\')
         ++backslashes;

@@ -151,9 +151,10 @@ std::optional<QString> UserSettingsStore::getSetting(
     const QString &name, const QString &section, const QString &key, const QString &defaultText)
 {
     Application &app = application(name);
-    const auto saved = app.saved.value(section).constFind(key);
-    if (saved != app.saved.value(section).constEnd())
-        return *saved;
+    if (const auto savedSection = app.saved.constFind(section); savedSection != app.saved.cend()) {
+        if (const auto saved = savedSection->constFind(key); saved != savedSection->cend())
+            return *saved;
+    }
     if (!app.read) {
         // No folder to read from is a first run; a file that is no ordinary file is unreadable.
         const QString path = filePath(name);
@@ -246,6 +247,7 @@ bool UserSettingsStore::write(const QString &name, Application &app)
         || !replacement.commit())
         return failure(tr("\"%1\" não pôde ser gravado (%2)").arg(shown, replacement.errorString()));
     app.unwritten.clear();
+    m_problem.clear();
     // The file read before is the one just written but for these entries, which saved holds; a
     // repaired file is read afresh.
     app.readFrom = identityOf(path);
