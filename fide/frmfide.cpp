@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "enterpressesbutton.h"
+#include "gamecells.h"
 #include "gameinput.h"
 #include "gamestable.h"
 #include "loadedforms.h"
@@ -30,25 +31,6 @@ constexpr int DefaultK = 20;
 
 const QString LeftOut = QStringLiteral("fora do cálculo");
 const QBrush MarkedCell(QColor(255, 214, 214));
-
-// Why a cell keeps its row out of the calculation; empty when the cell reads.
-QString ratingProblem(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("Rating vazio: a partida fica fora do cálculo.");
-    if (!fide::readRating(text))
-        return QStringLiteral("Rating ilegível (use só algarismos): a partida fica fora do cálculo.");
-    return QString();
-}
-
-QString resultProblem(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("Resultado vazio: a partida fica fora do cálculo.");
-    if (!fide::readResult(text))
-        return QStringLiteral("Resultado ilegível (use 1, ½ ou 0): a partida fica fora do cálculo.");
-    return QString();
-}
 
 void mark(QTableWidgetItem *cell, const QString &problem)
 {
@@ -221,9 +203,12 @@ void frmFide::Form_Load(double previousRating, bool noRating, const QList<int> &
     txtRating->setText(previousRating > 0 ? QString::number(previousRating) : QString());
     chkUnrated->setChecked(noRating);
     chkUnrated_Click();
-    grdGames->removeAllGames();
-    m_rows.clear();
-    {
+    // Games typed at an earlier opening stay: a stray Escape must not throw them away.
+    const bool keptGames = m_gamesEdited && grdGames->holdsGames();
+    if (!keptGames) {
+        m_gamesEdited = false;
+        grdGames->removeAllGames();
+        m_rows.clear();
         const QSignalBlocker quiet(grdGames);
         for (const int rating : opponentRatings)
             grdGames->appendGame(QString::number(rating));
@@ -239,8 +224,9 @@ void frmFide::Form_Load(double previousRating, bool noRating, const QList<int> &
     option->setChecked(true);
     m_loading = false;
 
-    grdGames->setCurrentCell(
-        0, opponentRatings.isEmpty() ? fide::GamesTable::RatingColumn : fide::GamesTable::ResultColumn);
+    if (!keptGames)
+        grdGames->setCurrentCell(
+            0, opponentRatings.isEmpty() ? fide::GamesTable::RatingColumn : fide::GamesTable::ResultColumn);
     recalcula();
     (noRating ? static_cast<QWidget *>(grdGames) : txtRating)->setFocus();
 }
@@ -278,6 +264,7 @@ void frmFide::optK_Click()
 
 void frmFide::grdGames_Change(int firstRow, int lastRow)
 {
+    m_gamesEdited = true;
     readRows(firstRow, lastRow);
     recalcula();
 }
@@ -320,10 +307,10 @@ void frmFide::readRows(int first, int last)
         Row &read = m_rows[std::size_t(row)];
         const QString ratingText = grdGames->inputText(row, fide::GamesTable::RatingColumn);
         const QString resultText = grdGames->inputText(row, fide::GamesTable::ResultColumn);
-        read.rating = fide::readRating(ratingText);
+        read.rating = fide::readOpponentRating(ratingText);
         read.result = fide::readResult(resultText);
-        const QString ratingIssue = ratingProblem(ratingText);
-        const QString resultIssue = resultProblem(resultText);
+        const QString ratingIssue = fide::opponentRatingProblem(ratingText);
+        const QString resultIssue = fide::resultProblem(resultText);
         if (ratingIssue != read.ratingProblem) {
             read.ratingProblem = ratingIssue;
             mark(grdGames->item(row, fide::GamesTable::RatingColumn), ratingIssue);
@@ -504,7 +491,7 @@ QString frmFide::calculationText() const
     if (chkUnrated->isChecked())
         lines << chkUnrated->text().remove(u'&');
     else
-        lines << withoutMnemonic(lblRating->text()) + u' ' + txtRating->text()
+        lines << withoutMnemonic(lblRating->text()) + u' ' + fide::singleLineText(txtRating->text())
                 + QStringLiteral("\tFator K: %1").arg(chosenK());
     QStringList header;
     for (int column = 0; column < grdGames->columnCount(); ++column)
@@ -513,7 +500,7 @@ QString frmFide::calculationText() const
     for (int row = 0; row < grdGames->rowCount(); ++row) {
         QStringList cells { QString::number(row + 1) };
         for (int column = 0; column < grdGames->columnCount(); ++column)
-            cells << grdGames->item(row, column)->text();
+            cells << fide::singleLineText(grdGames->item(row, column)->text());
         lines << cells.join(u'\t');
     }
     const QList<const QLineEdit *> fields = chkUnrated->isChecked()

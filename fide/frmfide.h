@@ -85,6 +85,7 @@ private:
 
     SettingsStore &m_settings;
     bool m_loading = false;
+    bool m_gamesEdited = false; // by the user, since the table was last filled from the worksheet
 
     QLabel *lblRating = nullptr;
     TextBox *txtRating = nullptr;

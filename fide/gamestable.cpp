@@ -1,5 +1,7 @@
 #include "gamestable.h"
 
+#include "gamecelldelegate.h"
+#include "gamecells.h"
 #include "gameinput.h"
 
 #include <QApplication>
@@ -16,7 +18,9 @@ GamesTable::GamesTable(QWidget *parent)
         QStringLiteral("Diferença"), QStringLiteral("Esperado"), QStringLiteral("K × (R − E)") });
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several cells at once, so that Ctrl+A and Delete work on the whole table.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setItemDelegate(new GameCellDelegate(this));
     // Tab leaves the table for the next control; the arrows and Enter move inside it.
     setTabKeyNavigation(false);
     setEditTriggers(
@@ -62,6 +66,64 @@ QString GamesTable::inputText(int row, Column column) const
     return cell ? cell->text() : QString();
 }
 
+bool GamesTable::holdsGames() const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!inputText(row, RatingColumn).trimmed().isEmpty() || !inputText(row, ResultColumn).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool GamesTable::wholeTableSelected() const
+{
+    return rowCount() > 0 && selectionModel()->selectedIndexes().size() == qsizetype(rowCount()) * columnCount();
+}
+
+void GamesTable::pasteTextAt(int row, int column, const QString &text)
+{
+    setCurrentCell(row, column);
+    pasteText(text);
+}
+
+// With the whole table selected, the paste is a new table from its first row: the rows it does
+// not reach go.
+void GamesTable::pasteText(const QString &text)
+{
+    const QList<QStringList> lines = pastedLines(text);
+    if (lines.isEmpty())
+        return;
+    if (!wholeTableSelected()) {
+        pasteLines(lines);
+        return;
+    }
+    m_quiet = true;
+    setRowCount(std::min(rowCount(), int(lines.size())));
+    m_quiet = false;
+    setCurrentCell(0, RatingColumn);
+    pasteLines(lines);
+}
+
+void GamesTable::clearSelectedInputs()
+{
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << currentIndex();
+    int first = rowCount();
+    int last = -1;
+    m_quiet = true;
+    for (const QModelIndex &cell : std::as_const(cells)) {
+        if (cell.column() > ResultColumn || item(cell.row(), cell.column())->text().isEmpty())
+            continue;
+        item(cell.row(), cell.column())->setText(QString());
+        first = std::min(first, cell.row());
+        last = std::max(last, cell.row());
+    }
+    m_quiet = false;
+    if (last >= 0)
+        Q_EMIT gamesEdited(first, last);
+}
+
 void GamesTable::pasteLines(const QList<QStringList> &lines)
 {
     if (lines.isEmpty())
@@ -75,10 +137,10 @@ void GamesTable::pasteLines(const QList<QStringList> &lines)
         appendRows(int(row + lines.size() - rowCount()));
     for (const QStringList &fields : lines) {
         if (fields.size() >= 2) {
-            item(row, RatingColumn)->setText(fields.at(0).trimmed());
-            item(row, ResultColumn)->setText(fields.at(1).trimmed());
+            item(row, RatingColumn)->setText(cellText(fields.at(0)));
+            item(row, ResultColumn)->setText(cellText(fields.at(1)));
         } else {
-            item(row, singleColumn)->setText(fields.at(0).trimmed());
+            item(row, singleColumn)->setText(cellText(fields.at(0)));
         }
         ++row;
     }
@@ -98,7 +160,12 @@ void GamesTable::cellEdited(QTableWidgetItem *item)
 void GamesTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        pasteLines(pastedLines(QApplication::clipboard()->text()));
+        pasteText(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && state() != EditingState) {
+        clearSelectedInputs();
         event->accept();
         return;
     }

@@ -2,7 +2,8 @@
 
 // The table of games: two columns the user fills (opponent's rating, result) and three that the
 // calculation fills. Enter walks the row as a form does and, on the last row, opens a new one;
-// a paste fills rows from the current one down, adding rows as needed.
+// a paste fills rows from the current one down, adding rows as needed, and with the whole table
+// selected (Ctrl+A) replaces it. Delete and Backspace empty the input cells selected.
 
 #include <QStringList>
 #include <QTableWidget>
@@ -26,6 +27,11 @@ public:
     void pasteLines(const QList<QStringList> &lines);
 
     QString inputText(int row, Column column) const;
+    // Whether any input cell holds text.
+    bool holdsGames() const;
+
+    // The clipboard's kind of text pasted from the given cell, as Ctrl+V there pastes it.
+    void pasteTextAt(int row, int column, const QString &text);
 
 Q_SIGNALS:
     // The user changed what the calculation reads in these rows: one cell, a new row, or a whole
@@ -40,6 +46,9 @@ private:
     void appendRows(int count);
     void enterPressed();
     void cellEdited(QTableWidgetItem *item);
+    void pasteText(const QString &text);
+    bool wholeTableSelected() const;
+    void clearSelectedInputs();
 
     // Set while the table fills cells itself, so that one change is reported once.
     bool m_quiet = false;

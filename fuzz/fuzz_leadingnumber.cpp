@@ -1,6 +1,7 @@
 // leadingNumber reads whatever the user types or pastes into a box. For any text: no undefined
 // behaviour, never NaN, blanks before the text and anything after the number change nothing, and
-// the text of a whole number reads back as that number. Texts made of number characters only are
+// the text of a whole number reads back as that number; leadingNumberOrComma reads it as
+// leadingNumber reads it with its commas made points. Texts made of number characters only are
 // also read by the C library's strtod, which must agree.
 
 #include "conversions.h"
@@ -31,6 +32,9 @@ void checkText(const QString &text)
     // Reading stops at the first character that does not fit, so nothing after it counts.
     FUZZ_REQUIRE(same(leadingNumber(text + QStringLiteral("x")), read), fuzz::shown(text));
     FUZZ_REQUIRE(same(leadingNumber(text + QStringLiteral(",5")), read), fuzz::shown(text));
+    // The points box's reading takes a comma where leadingNumber takes a point, and only there.
+    FUZZ_REQUIRE(
+        same(zul::leadingNumberOrComma(text), leadingNumber(QString(text).replace(u',', u'.'))), fuzz::shown(text));
 }
 
 void checkWholeNumber(std::int64_t whole, const QString &tail)

@@ -1,5 +1,7 @@
 #include "checkbox.h"
 
+#include <QEvent>
+
 namespace zul {
 
 CheckBox::CheckBox(const QString &caption, QWidget *parent)
@@ -15,6 +17,13 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent)
         if (selected)
             Q_EMIT Click();
     });
+}
+
+void OptionButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        setFocusPolicy(Qt::FocusPolicy(focusPolicy() | Qt::TabFocus));
+    QRadioButton::changeEvent(event);
 }
 
 } // namespace zul

@@ -21,7 +21,9 @@ Q_SIGNALS:
 };
 
 // An option button whose Click runs when it becomes the selected one of its group, by the user
-// or by code.
+// or by code. Qt keeps one Tab stop per group, the button that last had the focus, and takes it
+// from the others; a button that becomes enabled takes its Tab stop back, so that a group whose
+// focused button is then disabled (an on/off switch) is never out of the keyboard's reach.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 
@@ -33,6 +35,9 @@ public:
 
 Q_SIGNALS:
     void Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace zul

@@ -29,12 +29,10 @@ std::int16_t saturateToShort(double whole)
     return static_cast<std::int16_t>(whole);
 }
 
-} // namespace
-
 // Only plain decimals are read: no exponent, no radix prefix, no blanks inside the number. With
 // the boxes' maximum lengths this keeps every typed games count within 999 and every rating
 // within 9999, so no entry can reach the worksheet's overflows.
-double leadingNumber(const QString &s)
+double readLeadingNumber(const QString &s, bool commaIsPoint)
 {
     qsizetype at = 0;
     while (at < s.size() && isBlank(s[at]))
@@ -52,7 +50,7 @@ double leadingNumber(const QString &s)
         anyDigit = true;
         ++at;
     }
-    if (at < s.size() && s[at] == u'.') {
+    if (at < s.size() && (s[at] == u'.' || (commaIsPoint && s[at] == u','))) {
         number += '.';
         ++at;
         while (at < s.size() && isDigit(s[at])) {
@@ -82,6 +80,18 @@ double leadingNumber(const QString &s)
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     return value;
+}
+
+} // namespace
+
+double leadingNumber(const QString &s)
+{
+    return readLeadingNumber(s, false);
+}
+
+double leadingNumberOrComma(const QString &s)
+{
+    return readLeadingNumber(s, true);
 }
 
 std::int16_t roundToShort(double x)

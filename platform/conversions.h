@@ -14,6 +14,9 @@ namespace zul {
 // The decimal number at the start of s: blanks skipped, an optional sign, digits, an optional
 // "." and digits. "." is the decimal point in every locale; no number reads as 0.
 double leadingNumber(const QString &s);
+// leadingNumber that also takes a comma as the decimal point, as Brazil writes "4,5": for a box
+// whose fractions users type by hand.
+double leadingNumberOrComma(const QString &s);
 
 // Nearest whole number, a half to the even one; saturates at -32768 and 32767; NaN gives 0.
 std::int16_t roundToShort(double x);

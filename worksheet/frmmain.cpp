@@ -10,6 +10,7 @@
 #include "messageboxes.h"
 #include "modalwindows.h"
 #include "pointerhints.h"
+#include "scrollbar.h"
 #include "settingsstore.h"
 #include "storedplace.h"
 #include "textbox.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <cstdio>
 
 namespace zul {
 
@@ -148,7 +150,7 @@ void frmMain::createControls()
     Text4->setMaxLength(4);
     Text4->setToolTip(QStringLiteral("Lista dos ratings dos adversários"));
     Text4->setEnabled(false);
-    HScroll1 = placed(new QScrollBar(Qt::Horizontal, surface), "HScroll1", 3360, 1680, 1335, 255);
+    HScroll1 = placed(new ScrollBar(Qt::Horizontal, surface), "HScroll1", 3360, 1680, 1335, 255);
     HScroll1->setPageStep(5);
     HScroll1->setRange(0, 0);
     HScroll1->setFocusPolicy(Qt::StrongFocus);
@@ -342,16 +344,30 @@ void frmMain::Form_Unload()
             form->close();
     }
     LoadedForms::remove(this);
-    if (isMinimized())
-        return;
+    // Minimized, the place is not kept; what other windows could not save is written all the same.
+    SettingsEntries placement;
+    if (!isMinimized()) {
+        // The frame's place, as it is read back at the next start; the outer size is the fixed one.
+        const QPoint place = frameGeometry().topLeft();
+        placement
+            = { { KeyLeft, singleText(float(toTwips(place.x()))) }, { KeyTop, singleText(float(toTwips(place.y()))) },
+                  { KeyWidth, singleText(OuterWidth) }, { KeyHeight, singleText(OuterHeight) } };
+    }
+    // One write for the four entries. A store that cannot be written is said once, here; the
+    // program closes all the same.
+    if (!m_settings.saveSettings(AppInfo::title(), SettingsSection, placement)) {
+        const QString problem = tr("As configurações não foram gravadas: %1.").arg(m_settings.problem());
+        if (m_closingOnSignal)
+            std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        else
+            m_messageBoxes.show(this, problem);
+    }
+}
 
-    // The frame's place, as it is read back at the next start; the outer size is the fixed one.
-    const QPoint place = frameGeometry().topLeft();
-    const QString application = AppInfo::title();
-    m_settings.saveSetting(application, SettingsSection, KeyLeft, singleText(float(toTwips(place.x()))));
-    m_settings.saveSetting(application, SettingsSection, KeyTop, singleText(float(toTwips(place.y()))));
-    m_settings.saveSetting(application, SettingsSection, KeyWidth, singleText(OuterWidth));
-    m_settings.saveSetting(application, SettingsSection, KeyHeight, singleText(OuterHeight));
+void frmMain::closeOnSignal()
+{
+    m_closingOnSignal = true;
+    close();
 }
 
 void frmMain::mnuFile_Click()

@@ -51,6 +51,10 @@ public:
 
     QString statusText() const;
 
+    // Closes as the close box does, for a signal: nobody may be there to answer a message, so a
+    // store that cannot be written is said on the standard error instead.
+    void closeOnSignal();
+
     static constexpr int ListSlots = 1000;
 
 protected:
@@ -150,6 +154,7 @@ private:
     QAction *mnuHelpAbout = nullptr;
 
     PointerHints *m_hints = nullptr;
+    bool m_closingOnSignal = false;
 };
 
 } // namespace zul

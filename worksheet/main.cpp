@@ -2,6 +2,7 @@
 #include "appwindows.h"
 #include "commandline.h"
 #include "desktoprequired.h"
+#include "frmmain.h"
 #include "messageboxes.h"
 #include "module1.h"
 #include "programicon.h"
@@ -40,6 +41,6 @@ int main(int argc, char *argv[])
     module.Main();
     // Logging out or closing the terminal closes the program as its close box would.
     zul::TerminationSignals termination;
-    QObject::connect(&termination, &zul::TerminationSignals::received, module.mainForm(), &QWidget::close);
+    QObject::connect(&termination, &zul::TerminationSignals::received, module.mainForm(), &zul::frmMain::closeOnSignal);
     return app.exec();
 }

@@ -63,7 +63,8 @@ void frmMain::Text2_Change()
 
 void frmMain::Text3_Change()
 {
-    pontos = leadingNumber(Text3->text());
+    // Half points are typed "4,5" as often as "4.5".
+    pontos = leadingNumberOrComma(Text3->text());
     okPontos = toFlag(!(pontos > jogos));
     Habilita();
 }

@@ -167,6 +167,7 @@ private Q_SLOTS:
     void controls_standAtTheirDesignPlaces_data();
     void controls_standAtTheirDesignPlaces();
     void tabOrder_followsTheDesign();
+    void onOffSwitch_isReachedByTabWheneverItIsEnabled();
     void bonusBox_takesNoFourthCharacter();
     void captions_fitTheirControls();
     void escape_doesNotCloseTheWindow();
@@ -327,6 +328,37 @@ void RelogTest::tabOrder_followsTheDesign()
         at = at->nextInFocusChain();
     } while (at != game.bipi());
     QCOMPARE(seen, expected);
+}
+
+// A keyboard user switches the clock on, plays, and switches it off again, with Tab, Shift+Tab
+// and Space alone.
+void RelogTest::onOffSwitch_isReachedByTabWheneverItIsEnabled()
+{
+    Game game;
+    game.relog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.relog));
+    const auto tabTo = [&game](QWidget *target, Qt::KeyboardModifiers modifiers) {
+        for (int key = 0; key < 20 && game.relog.focusWidget() != target; ++key)
+            QTest::keyClick(game.relog.focusWidget(), Qt::Key_Tab, modifiers);
+        return game.relog.focusWidget() == target;
+    };
+    QVERIFY(tabTo(game.liga(), Qt::NoModifier));
+    QTest::keyClick(game.liga(), Qt::Key_Space);
+    checkState(game, State::Paused);
+    QVERIFY(tabTo(game.desliga(), Qt::ShiftModifier));
+
+    QVERIFY(tabTo(game.botaop(), Qt::NoModifier));
+    QTest::keyClick(game.botaop(), Qt::Key_Space);
+    checkState(game, State::RunningWhite);
+    QVERIFY(tabTo(game.desliga(), Qt::NoModifier));
+    QTest::keyClick(game.desliga(), Qt::Key_Space);
+    checkState(game, State::Off);
+    QCOMPARE(game.relog.focusWidget(), game.bipi());
+
+    // And on again, the switch having been used from the other side.
+    QVERIFY(tabTo(game.liga(), Qt::ShiftModifier));
+    QTest::keyClick(game.liga(), Qt::Key_Space);
+    checkState(game, State::Paused);
 }
 
 void RelogTest::bonusBox_takesNoFourthCharacter()

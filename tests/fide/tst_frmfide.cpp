@@ -1,6 +1,7 @@
 #include "childcontrol.h"
 #include "fakesettingsstore.h"
 #include "frmfide.h"
+#include "gamecells.h"
 #include "gamestable.h"
 #include "loadedforms.h"
 
@@ -49,6 +50,17 @@ private Q_SLOTS:
     void noButtonTakesEnter();
     void enterPressesTheFocusedButton();
     void showModalLoadsRunsAndReturnsOnClose();
+
+    // Editing it as a table
+    void selectAllFromAnyCell_thenDeleteAndPasteReplaceTheTable_data();
+    void selectAllFromAnyCell_thenDeleteAndPasteReplaceTheTable();
+    void pasteOfRowsIntoAnOpenCell_fillsTheTableFromThatCell_data();
+    void pasteOfRowsIntoAnOpenCell_fillsTheTableFromThatCell();
+    void copy_writesEveryCellOnOneLineAndInOneField();
+    void longText_isRefusedAsUnreadable_data();
+    void longText_isRefusedAsUnreadable();
+    void ratingsBelow1400_areLeftOutWithTheReason();
+    void typedGames_stayForTheNextOpening();
 
 private:
     zul::frmFide &open(double rating, bool unrated, const QList<int> &opponents)
@@ -460,6 +472,172 @@ void FrmFideTest::showModalLoadsRunsAndReturnsOnClose()
     QVERIFY(!modal.isVisible());
     for (qsizetype at = 0; at < zul::LoadedForms::count(); ++at)
         QVERIFY(zul::LoadedForms::at(at) != &modal);
+}
+
+void FrmFideTest::selectAllFromAnyCell_thenDeleteAndPasteReplaceTheTable_data()
+{
+    QTest::addColumn<int>("clearKey");
+    QTest::newRow("Delete") << int(Qt::Key_Delete);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    QTest::newRow("no clearing") << 0;
+}
+
+// The user's way: a click on a computed cell, Ctrl+A, Delete, Ctrl+V with a new list of games.
+void FrmFideTest::selectAllFromAnyCell_thenDeleteAndPasteReplaceTheTable()
+{
+    QFETCH(int, clearKey);
+    open(2000, false, { 1900, 1950, 2000, 2050, 2100 });
+    paste(QStringLiteral("1\n0\n1\n0\n1\n"));
+    QCOMPARE(cell(4, GamesTable::ResultColumn), QStringLiteral("1"));
+    const QRect computed = table()->visualRect(table()->model()->index(3, GamesTable::DifferenceColumn));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, computed.center());
+    QCOMPARE(table()->currentRow(), 3);
+
+    QTest::keyClick(table(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(table()->selectionModel()->selectedIndexes().size(), 5 * GamesTable::ColumnCount);
+    if (clearKey != 0) {
+        QTest::keyClick(table(), Qt::Key(clearKey));
+        for (int row = 0; row < 5; ++row) {
+            QCOMPARE(cell(row, GamesTable::RatingColumn), QString());
+            QCOMPARE(cell(row, GamesTable::ResultColumn), QString());
+            QCOMPARE(cell(row, GamesTable::DifferenceColumn), QStringLiteral("fora do cálculo"));
+        }
+        QCOMPARE(out("txtNewRating"), QString());
+    }
+    QApplication::clipboard()->setText(QStringLiteral("2100\t1\n2100\t½\n"));
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(cell(0, GamesTable::RatingColumn), QStringLiteral("2100"));
+    QCOMPARE(cell(1, GamesTable::ResultColumn), QStringLiteral("½"));
+    // 2000 against 2100 twice, K 20: expected 0.36 each, 1.5 points: +15.6, +16.
+    QCOMPARE(out("txtNewRating"), QStringLiteral("2016"));
+    QCOMPARE(out("txtStatus"), QStringLiteral("Calculado com 2 partidas."));
+}
+
+void FrmFideTest::pasteOfRowsIntoAnOpenCell_fillsTheTableFromThatCell_data()
+{
+    QTest::addColumn<bool>("byCtrlV");
+    QTest::newRow("Ctrl+V in the editor") << true;
+    // The editor's own menu or the middle button put the text in without Ctrl+V.
+    QTest::newRow("text put into the editor") << false;
+}
+
+void FrmFideTest::pasteOfRowsIntoAnOpenCell_fillsTheTableFromThatCell()
+{
+    QFETCH(bool, byCtrlV);
+    open(2000, false, { 1800, 1900, 2000 });
+    table()->setCurrentCell(1, GamesTable::RatingColumn);
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    const QString rows = QStringLiteral("2100\t1\n2200\t0\n2300\t=\n");
+    if (byCtrlV) {
+        QApplication::clipboard()->setText(rows);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        editor->setText(rows);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // The editor commits through a queued call, and the paste it holds follows in another.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(table()->rowCount(), 4);
+    const QStringList expected { "1800", "", "2100", "1", "2200", "0", "2300", "=" };
+    QStringList seen;
+    for (int row = 0; row < 4; ++row)
+        seen << cell(row, GamesTable::RatingColumn) << cell(row, GamesTable::ResultColumn);
+    QCOMPARE(seen, expected);
+    QCOMPARE(out("txtStatus"), QStringLiteral("Calculado com 3 partidas. 1 linha fora do cálculo (marcada)."));
+}
+
+// Whatever a cell came to hold, the copied calculation keeps one line a game and one field a cell.
+void FrmFideTest::copy_writesEveryCellOnOneLineAndInOneField()
+{
+    open(2000, false, { 2000 });
+    table()->item(0, GamesTable::ResultColumn)->setText(QStringLiteral("1\t0\n1"));
+    QTest::mouseClick(control("cmdCopy"), Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    QVERIFY(lines.contains(QStringLiteral("1\t2000\t1 0 1\tfora do cálculo\t\t")));
+    QCOMPARE(lines.size(), 3 + 1 + 7 + 1 + 1);
+}
+
+void FrmFideTest::longText_isRefusedAsUnreadable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("5 MB pasted") << QString(5 * 1024 * 1024, u'7') << false;
+    QTest::newRow("a long line pasted") << QStringLiteral("2000 (Fulano de Tal, GM)") << false;
+    QTest::newRow("typed past a cell's length") << QStringLiteral("20002000200020002000") << true;
+    QTest::newRow("5 MB pasted into an open cell") << QString(5 * 1024 * 1024, u'7') << true;
+}
+
+void FrmFideTest::longText_isRefusedAsUnreadable()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    open(2000, false, {});
+    table()->setCurrentCell(0, GamesTable::RatingColumn);
+    if (!typed) {
+        paste(text);
+    } else if (text.size() < 100) {
+        typeCell(text);
+    } else {
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_F2);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    const QString kept = cell(0, GamesTable::RatingColumn);
+    QVERIFY2(kept.size() <= zul::fide::MaxCellLength + 1, qPrintable(QString::number(kept.size())));
+    QVERIFY(kept.endsWith(u'…'));
+    QVERIFY(text.startsWith(kept.chopped(1)));
+    QVERIFY(table()->item(0, GamesTable::RatingColumn)->toolTip().contains(QStringLiteral("longo demais")));
+    QCOMPARE(cell(0, GamesTable::DifferenceColumn), QStringLiteral("fora do cálculo"));
+}
+
+// A crosstable pasted with its start numbers: no opponent is rated 1, 2 or 3.
+void FrmFideTest::ratingsBelow1400_areLeftOutWithTheReason()
+{
+    open(2000, false, {});
+    table()->setCurrentCell(0, GamesTable::RatingColumn);
+    paste(QStringLiteral("1\t1\n2\t0\n1399\t½\n1400\t1\n"));
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(cell(row, GamesTable::DifferenceColumn), QStringLiteral("fora do cálculo"));
+        QVERIFY(table()->item(row, GamesTable::RatingColumn)->data(Qt::BackgroundRole).isValid());
+        QVERIFY(table()->item(row, GamesTable::RatingColumn)->toolTip().contains(QStringLiteral("abaixo de 1400")));
+    }
+    QCOMPARE(cell(3, GamesTable::DifferenceColumn), QStringLiteral("400 (limitada)"));
+    QVERIFY(out("txtStatus").startsWith(QStringLiteral("Calculado com 1 partida.")));
+    QVERIFY(out("txtStatus").contains(QStringLiteral("3 linhas fora do cálculo")));
+}
+
+// Escape closes the window; its next opening in the run shows the games typed before. An empty
+// table still takes the worksheet's ratings.
+void FrmFideTest::typedGames_stayForTheNextOpening()
+{
+    open(2000, false, {});
+    table()->setCurrentCell(0, GamesTable::RatingColumn);
+    paste(QStringLiteral("2100\t1\n2200\t0\n"));
+    QTest::keyClick(table(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+
+    window->Form_Load(2000, false, { 1700, 1800, 1900 });
+    QCOMPARE(table()->rowCount(), 2);
+    QCOMPARE(cell(1, GamesTable::RatingColumn), QStringLiteral("2200"));
+    QCOMPARE(out("txtStatus"), QStringLiteral("Calculado com 2 partidas."));
+
+    table()->selectAll();
+    QTest::keyClick(table(), Qt::Key_Delete);
+    window->Form_Load(2000, false, { 1700, 1800, 1900 });
+    QCOMPARE(table()->rowCount(), 3);
+    QCOMPARE(cell(2, GamesTable::RatingColumn), QStringLiteral("1900"));
+    // Ratings the worksheet put there, and nothing typed since: the worksheet's new list replaces them.
+    window->Form_Load(2000, false, { 2200 });
+    QCOMPARE(table()->rowCount(), 1);
+    QCOMPARE(cell(0, GamesTable::RatingColumn), QStringLiteral("2200"));
 }
 
 QTEST_MAIN(FrmFideTest)

@@ -1,3 +1,4 @@
+#include "gamecells.h"
 #include "gameinput.h"
 
 #include <QTest>
@@ -17,6 +18,11 @@ private Q_SLOTS:
     void pastedLines();
     void numbersAreWrittenWithAComma_data();
     void numbersAreWrittenWithAComma();
+    void opponentRatingAndWhyNot_data();
+    void opponentRatingAndWhyNot();
+    void cellText_keepsWhatACellHolds_data();
+    void cellText_keepsWhatACellHolds();
+    void singleLineText_joinsTheLines();
 };
 
 void GameInputTest::readRating_data()
@@ -117,6 +123,60 @@ void GameInputTest::numbersAreWrittenWithAComma()
     QFETCH(QString, written);
     QFETCH(QString, expected);
     QCOMPARE(written, expected);
+}
+
+void GameInputTest::opponentRatingAndWhyNot_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rating"); // -1: left out
+    QTest::addColumn<QString>("problem"); // a word of the reason; empty when read
+
+    // clang-format off
+    QTest::newRow("a rating")          << "2053"            << 2053 << "";
+    QTest::newRow("the lowest")        << "1400"            << 1400 << "";
+    QTest::newRow("one below")         << "1399"            << -1   << "abaixo de 1400";
+    QTest::newRow("a start number")    << "3"               << -1   << "abaixo de 1400";
+    QTest::newRow("empty")             << " "               << -1   << "vazio";
+    QTest::newRow("letters")           << "GM"              << -1   << "ilegível";
+    QTest::newRow("too long")          << "2000 (Fulano)"   << -1   << "longo demais";
+    // clang-format on
+}
+
+void GameInputTest::opponentRatingAndWhyNot()
+{
+    QFETCH(QString, text);
+    QFETCH(int, rating);
+    QFETCH(QString, problem);
+    QCOMPARE(readOpponentRating(text).value_or(-1), rating);
+    const QString why = opponentRatingProblem(text);
+    QVERIFY2(problem.isEmpty() ? why.isEmpty() : why.contains(problem), qPrintable(why));
+}
+
+void GameInputTest::cellText_keepsWhatACellHolds_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("kept");
+
+    // clang-format off
+    QTest::newRow("blanks dropped")    << " 2000\t"                 << "2000";
+    QTest::newRow("as long as a cell") << "1234567890"              << "1234567890";
+    QTest::newRow("one more")          << "12345678901"             << "1234567890…";
+    QTest::newRow("5 MB")              << QString(5 << 20, u'7')    << "7777777777…";
+    // clang-format on
+}
+
+void GameInputTest::cellText_keepsWhatACellHolds()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, kept);
+    QCOMPARE(cellText(field), kept);
+    QVERIFY(!resultProblem(cellText(field)).isEmpty() || field.trimmed().size() <= MaxCellLength);
+}
+
+void GameInputTest::singleLineText_joinsTheLines()
+{
+    QCOMPARE(singleLineText(QStringLiteral("1\t0\r\n1\n½")), QStringLiteral("1 0  1 ½"));
+    QCOMPARE(singleLineText(QStringLiteral("2053")), QStringLiteral("2053"));
 }
 
 QTEST_GUILESS_MAIN(GameInputTest)

@@ -2,6 +2,7 @@
 #include "enterpressesbutton.h"
 #include "fittedlabel.h"
 #include "pointerhints.h"
+#include "scrollbar.h"
 #include "textbox.h"
 
 #include <QApplication>
@@ -25,8 +26,11 @@ private Q_SLOTS:
     void textChange_runsForAnEditOnlyWhenTheTextDiffers_data();
     void textChange_runsForAnEditOnlyWhenTheTextDiffers();
     void scrollBarChange_runsNestedOnlyWhenTheValueDiffers();
+    void scrollBarKeys_goTheWayTheValuesGrow_data();
+    void scrollBarKeys_goTheWayTheValuesGrow();
     void checkBoxClick_runsOnUserAndCodeChanges();
     void optionButtonClick_runsWhenSelected();
+    void optionButton_enabledAgain_isATabStopAgain();
 
     void maxLength_bindsWhatIsTyped_data();
     void maxLength_bindsWhatIsTyped();
@@ -137,6 +141,46 @@ void ControlsTest::scrollBarChange_runsNestedOnlyWhenTheValueDiffers()
     QCOMPARE(change.last().first().toInt(), 4);
 }
 
+void ControlsTest::scrollBarKeys_goTheWayTheValuesGrow_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+
+    // From 10, steps of 1, pages of 5.
+    // clang-format off
+    QTest::newRow("horizontal, Left") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_Left) << 9;
+    QTest::newRow("horizontal, Right") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_Right) << 11;
+    QTest::newRow("horizontal, Up") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_Up) << 9;
+    QTest::newRow("horizontal, Down") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_Down) << 11;
+    QTest::newRow("horizontal, Page Up") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_PageUp) << 5;
+    QTest::newRow("horizontal, Page Down") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_PageDown) << 15;
+    QTest::newRow("horizontal, Home") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_Home) << 1;
+    QTest::newRow("horizontal, End") << Qt::Horizontal << Qt::LeftToRight << int(Qt::Key_End) << 20;
+    QTest::newRow("right to left, Left") << Qt::Horizontal << Qt::RightToLeft << int(Qt::Key_Left) << 11;
+    QTest::newRow("right to left, Right") << Qt::Horizontal << Qt::RightToLeft << int(Qt::Key_Right) << 9;
+    QTest::newRow("vertical, Up") << Qt::Vertical << Qt::LeftToRight << int(Qt::Key_Up) << 9;
+    QTest::newRow("vertical, Down") << Qt::Vertical << Qt::LeftToRight << int(Qt::Key_Down) << 11;
+    // clang-format on
+}
+
+// The keys move the thumb the way the arrow at that end of the bar does.
+void ControlsTest::scrollBarKeys_goTheWayTheValuesGrow()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    ScrollBar bar(orientation);
+    bar.setLayoutDirection(direction);
+    bar.setRange(1, 20);
+    bar.setPageStep(5);
+    bar.setValue(10);
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.value(), value);
+}
+
 void ControlsTest::checkBoxClick_runsOnUserAndCodeChanges()
 {
     CheckBox box(QStringLiteral("Não tenho"));
@@ -169,6 +213,37 @@ void ControlsTest::optionButtonClick_runsWhenSelected()
     QVERIFY(!off->value());
     off->setValue(true);
     QCOMPARE(offClick.count(), 1);
+}
+
+// An on/off switch: one of its two buttons enabled at a time. Tab must always find the enabled
+// one, though the focus last sat on the other.
+void ControlsTest::optionButton_enabledAgain_isATabStopAgain()
+{
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("antes"), &window);
+    auto *on = new OptionButton(QString(), &window);
+    auto *off = new OptionButton(QString(), &window);
+    auto *after = new QPushButton(QStringLiteral("depois"), &window);
+    off->setValue(true);
+    off->setEnabled(false);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    for (int round = 0; round < 2; ++round) {
+        OptionButton *usable = round == 0 ? on : off;
+        OptionButton *unusable = round == 0 ? off : on;
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), usable);
+        // The switch flips: the focused button goes out of use, the other comes into it.
+        usable->setValue(true);
+        usable->setEnabled(false);
+        unusable->setEnabled(true);
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(window.focusWidget(), unusable);
+    }
 }
 
 void ControlsTest::maxLength_bindsWhatIsTyped_data()

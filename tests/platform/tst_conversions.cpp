@@ -13,6 +13,8 @@ private Q_SLOTS:
     void leadingNumber_data();
     void leadingNumber();
     void leadingNumber_overlongDigitRuns();
+    void leadingNumberOrComma_data();
+    void leadingNumberOrComma();
     void roundToShort_data();
     void roundToShort();
     void truncToShort_data();
@@ -65,6 +67,32 @@ void ConversionsTest::leadingNumber()
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(zul::leadingNumber(text), expected);
+}
+
+// The points box's reading: a comma is a decimal point too, and nothing else changes.
+void ConversionsTest::leadingNumberOrComma_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("comma") << QStringLiteral("4,5") << 4.5;
+    QTest::newRow("point") << QStringLiteral("4.5") << 4.5;
+    QTest::newRow("comma first") << QStringLiteral(",5") << 0.5;
+    QTest::newRow("negative comma first") << QStringLiteral("-,25") << -0.25;
+    QTest::newRow("trailing comma") << QStringLiteral("5,") << 5.0;
+    QTest::newRow("comma alone") << QStringLiteral(",") << 0.0;
+    QTest::newRow("second separator stops") << QStringLiteral("1,2.3") << 1.2;
+    QTest::newRow("no thousands grouping") << QStringLiteral("1,000") << 1.0;
+    QTest::newRow("leading blanks") << QStringLiteral(" 12") << 12.0;
+    QTest::newRow("digits then letters") << QStringLiteral("12abc") << 12.0;
+    QTest::newRow("letters only") << QStringLiteral("abc") << 0.0;
+}
+
+void ConversionsTest::leadingNumberOrComma()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(zul::leadingNumberOrComma(text), expected);
 }
 
 void ConversionsTest::leadingNumber_overlongDigitRuns()

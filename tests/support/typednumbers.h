@@ -13,10 +13,11 @@ namespace session {
 
 // The number at the start of a text: blanks, an optional sign, digits, an optional point and
 // digits. Anything else ends it; no number at all is 0.
-inline double readNumber(const QString &text)
+inline double readNumber(const QString &text, bool commaIsPoint = false)
 {
     static const QRegularExpression number(QStringLiteral("^[ \\t]*([+-]?)([0-9]*)(?:\\.([0-9]*))?"));
-    const QRegularExpressionMatch found = number.match(text);
+    static const QRegularExpression numberOrComma(QStringLiteral("^[ \\t]*([+-]?)([0-9]*)(?:[.,]([0-9]*))?"));
+    const QRegularExpressionMatch found = (commaIsPoint ? numberOrComma : number).match(text);
     const QString whole = found.captured(2);
     const QString fraction = found.captured(3);
     if (whole.isEmpty() && fraction.isEmpty())

@@ -343,7 +343,7 @@ std::optional<QString> MainSession::check(const QString &action, const Before &b
     // The worksheet's values are those of its boxes.
     const double previous = readNumber(texts[T1]);
     const int games = roundToInt16(readNumber(texts[T2]));
-    const double points = readNumber(texts[T3]);
+    const double points = readNumber(texts[T3], true);
     const double average = exactMean.value_or(readNumber(texts[T5]));
     EXPECT(fields.ratingAnterior() == previous,
         QStringLiteral("ratingAnterior is %1 while Text1 reads %2").arg(fields.ratingAnterior()).arg(previous));

@@ -96,7 +96,8 @@ private Q_SLOTS:
     void placement_unreadableStoreStartsCentred();
     void placement_closingSavesTheFourEntries();
     void placement_closingMinimisedSavesNothing();
-    void placement_unwritableStoreIsNoFailure();
+    void placement_unwritableStoreIsSaidOnceAndCloses();
+    void placement_unwritableStoreOnASignal_showsNoMessage();
     void placement_roundTripsThroughARealStore();
 
 private:
@@ -464,6 +465,7 @@ void MainWindowTest::placement_closingSavesTheFourEntries()
     window.move(40, 60);
     window.close();
     QCOMPARE(fixture->settings.writes, (QStringList { "MainLeft", "MainTop", "MainWidth", "MainHeight" }));
+    QCOMPARE(fixture->settings.saves, 1); // the file is written once
     QCOMPARE(stored(fixture->settings, "MainLeft"), QStringLiteral("600"));
     QCOMPARE(stored(fixture->settings, "MainTop"), QStringLiteral("900"));
     QCOMPARE(stored(fixture->settings, "MainWidth"), QStringLiteral("5835"));
@@ -481,12 +483,27 @@ void MainWindowTest::placement_closingMinimisedSavesNothing()
     QCOMPARE(stored(fixture->settings, "MainLeft"), QStringLiteral("1500"));
 }
 
-void MainWindowTest::placement_unwritableStoreIsNoFailure()
+// The place is not kept, the closing says why once, and the window closes all the same.
+void MainWindowTest::placement_unwritableStoreIsSaidOnceAndCloses()
 {
     fixture->settings.unwritable = true;
     zul::frmMain &window = fixture->open();
     window.close();
     QCOMPARE(fixture->settings.writes.size(), 4);
+    QCOMPARE(fixture->settings.saves, 1);
+    QCOMPARE(fixture->messageBoxes.shown.size(), 1);
+    QCOMPARE(fixture->messageBoxes.shown.first().text,
+        QStringLiteral("As configurações não foram gravadas: o disco está cheio."));
+    QVERIFY(!window.isVisible());
+}
+
+// Closing on a signal, nobody may be there to answer a message box.
+void MainWindowTest::placement_unwritableStoreOnASignal_showsNoMessage()
+{
+    fixture->settings.unwritable = true;
+    zul::frmMain &window = fixture->open();
+    window.closeOnSignal();
+    QCOMPARE(fixture->settings.saves, 1);
     QCOMPARE(fixture->messageBoxes.shown.size(), 0);
     QVERIFY(!window.isVisible());
 }

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void emptySlotsCountAsZero();
     void scrollingBackShowsTheStoredRating_data();
     void scrollingBackShowsTheStoredRating();
+    void arrowKeysOnTheScrollBar_goToTheNeighbouringSlot();
     void limparEmptiesTheSlotsOnly();
     void correctingTheCount_keepsTheTypedRatings();
     void slotsBeyondTheCount_comeBackWhenItGrows();
@@ -173,6 +174,23 @@ void OpponentsListTest::scrollingBackShowsTheStoredRating_data()
                                               << "";
     QTest::newRow("negative keeps its sign") << "-999"
                                              << "-999";
+}
+
+// Left to the previous slot, Right to the next, each showing its slot's rating.
+void OpponentsListTest::arrowKeysOnTheScrollBar_goToTheNeighbouringSlot()
+{
+    fixture->typeInto("Text2", QStringLiteral("6"));
+    enterRatings({ QStringLiteral("1801"), QStringLiteral("1802"), QStringLiteral("1803"), QStringLiteral("1804") });
+    scrollBar()->setFocus();
+    scrollBar()->setValue(4);
+    const QList<std::pair<Qt::Key, int>> keys { { Qt::Key_Left, 3 }, { Qt::Key_Left, 2 }, { Qt::Key_Right, 3 },
+        { Qt::Key_Right, 4 }, { Qt::Key_Right, 5 } };
+    for (const auto &[key, slot] : keys) {
+        QTest::keyClick(scrollBar(), key);
+        QCOMPARE(scrollBar()->value(), slot);
+        QCOMPARE(slotLabel(), QStringLiteral("Rating do adversário %1:").arg(slot));
+        QCOMPARE(fixture->text("Text4"), slot <= 4 ? QStringLiteral("180%1").arg(slot) : QString());
+    }
 }
 
 void OpponentsListTest::scrollingBackShowsTheStoredRating()

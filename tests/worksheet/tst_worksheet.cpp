@@ -84,6 +84,21 @@ void WorksheetTest::calculatesTheNewRating_data()
                                        << "5.5"
                                        << "2100"
                                        << "2067";
+    QTest::newRow("half point written with a point") << "2000"
+                                                     << "9"
+                                                     << "4.5"
+                                                     << "2100"
+                                                     << "2037";
+    QTest::newRow("half point written with a comma") << "2000"
+                                                     << "9"
+                                                     << "4,5"
+                                                     << "2100"
+                                                     << "2037";
+    QTest::newRow("comma point first") << "2000"
+                                       << "9"
+                                       << ",5"
+                                       << "2100"
+                                       << "1917";
     QTest::newRow("five digits shown whole") << "1900"
                                              << "999"
                                              << "999"
