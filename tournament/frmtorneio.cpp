@@ -56,7 +56,14 @@ frmTorneio::frmTorneio(const TournamentWindowServices &services, QWidget *owner)
     createControls();
 }
 
-frmTorneio::~frmTorneio() = default;
+// The views and models go after this window's own part is gone; what they signal then finds no
+// window to update.
+frmTorneio::~frmTorneio()
+{
+    QObject::disconnect(grdPlayers->selectionModel(), nullptr, this, nullptr);
+    QObject::disconnect(m_players, nullptr, this, nullptr);
+    QObject::disconnect(txtFilter, nullptr, this, nullptr);
+}
 
 void frmTorneio::createControls()
 {
