@@ -30,8 +30,10 @@ QString written(QSaveFile &file)
 }
 
 // Shares of the line's width, in the table's column order; the remark takes what is left.
-constexpr std::array<double, ReportTable::ColumnCount> ColumnShares { 0.035, 0.04, 0.19, 0.035, 0.07, 0.045, 0.03,
-    0.075, 0.05, 0.045, 0.055, 0.05, 0.06, 0.0 };
+constexpr std::array<double, ReportTable::ColumnCount> ColumnShares { 0.03, 0.045, 0.15, 0.04, 0.065, 0.045, 0.03, 0.07,
+    0.055, 0.045, 0.055, 0.055, 0.065, 0.0 };
+// A remark too long for its column is written smaller, down to this size, before it is cut.
+constexpr double SmallestRemarkPoints = 5.0;
 
 bool rightAligned(int column)
 {
@@ -100,7 +102,7 @@ private:
             QFont title = m_bodyFont;
             title.setPointSizeF(14);
             title.setBold(true);
-            text(title, 0, m_width, event.name.isEmpty() ? QStringLiteral("Torneio sem nome") : event.name, false);
+            text(title, 0, m_width, event.name.isEmpty() ? QStringLiteral("Torneio sem nome") : event.name);
             QStringList place;
             for (const QString &part : { event.city, event.federation, eventDates(event) }) {
                 if (!part.isEmpty())
@@ -108,11 +110,10 @@ private:
             }
             QFont sub = m_bodyFont;
             sub.setPointSizeF(10);
-            text(sub, 0, m_width, place.join(QStringLiteral(" · ")), false);
+            text(sub, 0, m_width, place.join(QStringLiteral(" · ")));
             text(sub, 0, m_width,
                 QStringLiteral("Variações de rating calculadas em %1 pelas regras de rating da FIDE em vigor — %2")
-                    .arg(m_report.calculationDate().toString(QStringLiteral("dd/MM/yyyy")), m_producer),
-                false);
+                    .arg(m_report.calculationDate().toString(QStringLiteral("dd/MM/yyyy")), m_producer));
             m_y += lineHeight() * 0.5;
         }
         QFont bold = m_bodyFont;
@@ -141,17 +142,25 @@ private:
 
     void cellText(const QFont &font, int column, const QString &content)
     {
-        const double left = m_left[std::size_t(column)];
         const double right = column + 1 < ReportTable::ColumnCount ? m_left[std::size_t(column) + 1] : m_width;
         const double gap = QFontMetricsF(font, &m_writer).horizontalAdvance(u' ');
-        m_painter.setFont(font);
-        const QFontMetricsF metrics(font, &m_writer);
-        const QString shown = metrics.elidedText(content, Qt::ElideRight, right - left - gap);
-        m_painter.drawText(QRectF(left, m_y, right - left - gap, lineHeight()),
-            (rightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, shown);
+        // A gap on both sides keeps a number clear of the text beside it.
+        const double left = m_left[std::size_t(column)] + gap;
+        const double width = right - left - gap;
+        QFont fitted = font;
+        if (column == ReportTable::RemarkColumn) {
+            while (QFontMetricsF(fitted, &m_writer).horizontalAdvance(content) > width
+                && fitted.pointSizeF() > SmallestRemarkPoints)
+                fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        }
+        m_painter.setFont(fitted);
+        const QFontMetricsF metrics(fitted, &m_writer);
+        m_painter.drawText(QRectF(left, m_y, width, lineHeight()),
+            (rightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+            metrics.elidedText(content, Qt::ElideRight, width));
     }
 
-    void text(const QFont &font, double left, double width, const QString &content, bool)
+    void text(const QFont &font, double left, double width, const QString &content)
     {
         m_painter.setFont(font);
         const QFontMetricsF metrics(font, &m_writer);
