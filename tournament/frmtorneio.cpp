@@ -122,6 +122,10 @@ void frmTorneio::createControls()
     grdPlayers->verticalHeader()->hide();
     grdPlayers->horizontalHeader()->setStretchLastSection(true);
     grdPlayers->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Columns are fitted to the rows on screen and a few more, not to every row of a large open.
+    grdPlayers->horizontalHeader()->setResizeContentsPrecision(60);
+    grdPlayers->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdPlayers->verticalHeader()->setDefaultSectionSize(grdPlayers->fontMetrics().height() + 6);
     lblPlayers->setBuddy(grdPlayers);
     layout->addWidget(lblPlayers);
     layout->addWidget(grdPlayers, 3);

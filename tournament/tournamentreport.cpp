@@ -2,7 +2,7 @@
 
 #include "listedksource.h"
 
-#include <algorithm>
+#include <map>
 #include <set>
 
 namespace zul::tournament {
@@ -56,15 +56,22 @@ TournamentReport::TournamentReport(TrfEvent event, const ListedKSource *kSource,
         if (!ranks.insert(player.rank).second)
             duplicated.insert(player.rank);
     }
+    // Each problem once for each player it touches, in line order.
+    std::multimap<int, std::size_t> touching;
+    for (std::size_t at = 0; at < m_event.problems.size(); ++at) {
+        const std::vector<int> &ranks = m_event.problems[at].touchedRanks;
+        for (const int rank : std::set<int>(ranks.begin(), ranks.end()))
+            touching.emplace(rank, at);
+    }
     m_figures.resize(m_event.players.size());
     for (std::size_t row = 0; row < m_event.players.size(); ++row) {
         const TrfPlayer &player = m_event.players[row];
         PlayerFigures &figures = m_figures[row];
         figures.rank = player.rank;
-        for (const LineProblem &problem : m_event.problems) {
-            if (std::find(problem.touchedRanks.begin(), problem.touchedRanks.end(), player.rank)
-                != problem.touchedRanks.end())
-                figures.problems << QStringLiteral("linha %1: %2").arg(problem.line).arg(problem.what);
+        const auto touched = touching.equal_range(player.rank);
+        for (auto at = touched.first; at != touched.second; ++at) {
+            const LineProblem &problem = m_event.problems[at->second];
+            figures.problems << QStringLiteral("linha %1: %2").arg(problem.line).arg(problem.what);
         }
         for (int round = 0; round < int(player.rounds.size()); ++round) {
             const RoundEntry &entry = player.rounds[std::size_t(round)];
