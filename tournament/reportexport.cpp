@@ -30,8 +30,8 @@ QString written(QSaveFile &file)
 }
 
 // Shares of the line's width, in the table's column order; the remark takes what is left.
-constexpr std::array<double, ReportTable::ColumnCount> ColumnShares { 0.03, 0.045, 0.15, 0.04, 0.065, 0.045, 0.03, 0.07,
-    0.055, 0.045, 0.055, 0.055, 0.065, 0.0 };
+constexpr std::array<double, ReportTable::ColumnCount> ColumnShares { 0.03, 0.045, 0.135, 0.04, 0.065, 0.045, 0.03,
+    0.07, 0.055, 0.045, 0.055, 0.055, 0.08, 0.0 };
 // A remark too long for its column is written smaller, down to this size, before it is cut.
 constexpr double SmallestRemarkPoints = 5.0;
 
