@@ -1,6 +1,7 @@
 #include "trfreader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
@@ -442,6 +443,10 @@ TrfReading readTrf(const QByteArray &bytes)
 
 TrfReading readTrfFile(const QString &path)
 {
+    // A folder, a pipe or a device is no report, and a pipe would hold the program until written to.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return TrfRefusal { QStringLiteral("O arquivo não é um TRF: não é um arquivo comum.") };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TrfRefusal { QStringLiteral("Não foi possível abrir o arquivo: %1").arg(file.errorString()) };

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void roundBlocksThatCannotBeRead();
     void refusesWhatIsNoReport_data();
     void refusesWhatIsNoReport();
+    void refusesWhatIsNoFile_data();
+    void refusesWhatIsNoFile();
 };
 
 void TrfReaderTest::windowsFileInLatin1()
@@ -217,6 +219,25 @@ void TrfReaderTest::refusesWhatIsNoReport_data()
     QTest::newRow("empty") << QByteArray() << "O arquivo está vazio.";
     QTest::newRow("only a header") << QByteArray("012 Torneio\r\n022 Cidade\r\n") << "não há nenhuma linha de jogador";
     QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "tem conteúdo binário";
+}
+
+void TrfReaderTest::refusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a folder") << QStringLiteral(ZUL_FIXTURES) << "não é um arquivo comum";
+    QTest::newRow("a device") << QStringLiteral("/dev/zero") << "não é um arquivo comum";
+    QTest::newRow("nothing there") << QStringLiteral(ZUL_FIXTURES "/nenhum.trf") << "Não foi possível abrir o arquivo";
+}
+
+void TrfReaderTest::refusesWhatIsNoFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, says);
+    const TrfReading reading = readTrfFile(path);
+    const auto *refusal = std::get_if<TrfRefusal>(&reading);
+    QVERIFY(refusal);
+    QVERIFY2(refusal->reason.contains(says), qPrintable(refusal->reason));
 }
 
 void TrfReaderTest::refusesWhatIsNoReport()
