@@ -59,15 +59,30 @@ int yearIn(const QString &text)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-// A line in characters: UTF-8 where the bytes are valid UTF-8, otherwise Latin-1, which reads any
-// byte, so that no name ever shows a replacement character.
+// Windows' own Western code page, which files from Windows are written in, puts letters where
+// Latin-1 has control codes: "Š" and "š" of Czech names, "Ž", "Œ", quotes. The five bytes it leaves
+// unassigned stay as Latin-1 reads them.
+// clang-format off
+constexpr char16_t Windows1252From0x80[32] {
+    u'€', 0x81, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0x8D, u'Ž', 0x8F,
+    0x90, u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x9D, u'ž', u'Ÿ',
+};
+// clang-format on
+
+// A line in characters: UTF-8 where the bytes are valid UTF-8, otherwise the Windows code page
+// over Latin-1, which reads any byte, so that no name ever shows a replacement character.
 QString decoded(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    return QString::fromLatin1(bytes.data(), bytes.size());
+    text = QString::fromLatin1(bytes.data(), bytes.size());
+    for (QChar &c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+            c = QChar(Windows1252From0x80[c.unicode() - 0x80]);
+    }
+    return text;
 }
 
 // The rating and its neighbours stand where the description puts them.

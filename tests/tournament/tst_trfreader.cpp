@@ -55,6 +55,8 @@ private Q_SLOTS:
     void utf8WithABomAndOtherRecords();
     void lineEndsAndTrailingBlanksReadAlike_data();
     void lineEndsAndTrailingBlanksReadAlike();
+    void namesInEveryEncoding_data();
+    void namesInEveryEncoding();
     void badLinesAreReportedAndTheRestStands();
     void roundBlocksThatCannotBeRead_data();
     void roundBlocksThatCannotBeRead();
@@ -145,6 +147,28 @@ void TrfReaderTest::lineEndsAndTrailingBlanksReadAlike()
     QCOMPARE(event.players[0].name, QStringLiteral("Silva, Ana"));
     QCOMPARE(roundsText(event.players[0]), QStringLiteral("2w1"));
     QCOMPARE(roundsText(event.players[1]), QStringLiteral("1b0"));
+}
+
+void TrfReaderTest::namesInEveryEncoding_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("reads");
+    // clang-format off
+    QTest::newRow("UTF-8") << QByteArray("Gon\xC3\xA7" "alves, Jo\xC3\xA3o") << QStringLiteral("Gonçalves, João");
+    QTest::newRow("Latin-1") << QByteArray("Gon\xE7" "alves, Jo\xE3o") << QStringLiteral("Gonçalves, João");
+    QTest::newRow("Windows code page") << QByteArray("\x8A" "ediv\xFD, \x8A" "imon") << QStringLiteral("Šedivý, Šimon");
+    QTest::newRow("broken UTF-8 read byte by byte") << QByteArray("M\xC3\xBCller \xC3") << QStringLiteral("MÃ¼ller Ã");
+    // clang-format on
+}
+
+void TrfReaderTest::namesInEveryEncoding()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, reads);
+    const QByteArray line = "001    1 m    " + name.leftJustified(33, ' ') + " 1800 BRA     1000001";
+    const TrfEvent event = readEvent(line);
+    QCOMPARE(event.players.front().name, reads);
+    QCOMPARE(event.players.front().rating, 1800);
 }
 
 void TrfReaderTest::badLinesAreReportedAndTheRestStands()
