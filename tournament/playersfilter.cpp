@@ -50,4 +50,19 @@ bool PlayersFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
     return false;
 }
 
+bool PlayersFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (!a.isValid() || !b.isValid()) {
+        // Blanks after everything else in either order, among themselves in starting-rank order.
+        if (a.isValid() != b.isValid())
+            return a.isValid() == (sortOrder() == Qt::AscendingOrder);
+        return (left.row() < right.row()) == (sortOrder() == Qt::AscendingOrder);
+    }
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+        return a.toDouble() < b.toDouble();
+    return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+}
+
 } // namespace zul::tournament

@@ -162,13 +162,14 @@ QVariant sortKey(const TournamentReport &report, int row, int column)
     case KColumn:
     case GamesColumn:
     case NewRatingColumn:
-        return text.isEmpty() ? QVariant(-1.0e9) : QVariant(text.toDouble());
     case PointsColumn:
     case ExpectedColumn:
     case ChangeColumn: {
+        if (text.isEmpty())
+            return QVariant();
         QString number = text;
         number.replace(u',', u'.');
-        return text.isEmpty() ? QVariant(-1.0e9) : QVariant(number.toDouble());
+        return number.toDouble();
     }
     default:
         return text;

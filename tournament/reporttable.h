@@ -35,7 +35,8 @@ enum Column {
 
 QStringList headers();
 QString cell(const TournamentReport &report, int row, int column);
-// What the column sorts by: a number where the column holds one, the text otherwise.
+// What the column sorts by: a number where the column holds one, the text otherwise; nothing for
+// a blank number.
 QVariant sortKey(const TournamentReport &report, int row, int column);
 
 // A title as players know it: FIDE's short lower-case codes ("g", "wg", "m") spelled out.

@@ -155,11 +155,17 @@ void FrmTorneioTest::oneFileAsAUserDrivesIt()
     typeFilter(QString());
     QCOMPARE(players()->model()->rowCount(), 12);
 
-    // Sorted by the change, largest first: a number sort, so +190 comes before +9.
+    // Sorted by the change, largest first: a number sort, so +190 comes before +9; the unrated,
+    // who have no change, come last in both orders.
     clickHeader(Table::ChangeColumn);
     if (players()->horizontalHeader()->sortIndicatorOrder() != Qt::DescendingOrder)
         clickHeader(Table::ChangeColumn);
     QCOMPARE(names().mid(0, 3), (QStringList { "Jesus, Ana Clara", "Barbosa, Carla", "Cardoso, Paulo" }));
+    QCOMPARE(names().mid(10), (QStringList { "Ulhoa, Pedro", "Uchôa, Sérgio" }));
+    clickHeader(Table::ChangeColumn);
+    QCOMPARE(players()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(names().mid(0, 2), (QStringList { "Ivo, Gustavo", "Duarte, Marcos" }));
+    QCOMPARE(names().mid(10), (QStringList { "Ulhoa, Pedro", "Uchôa, Sérgio" }));
     clickHeader(Table::RankColumn);
     if (players()->horizontalHeader()->sortIndicatorOrder() != Qt::AscendingOrder)
         clickHeader(Table::RankColumn);
