@@ -110,7 +110,10 @@ bool PlayersModel::setData(const QModelIndex &index, const QVariant &value, int 
     if (!number || k < 1 || k > HighestK || m_report->player(index.row()).rating <= 0)
         return false;
     m_report->setK(index.row(), k);
-    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), ReportTable::ColumnCount - 1));
+    // K moves the figures from its own column to the remark; what stands before it stays, so a
+    // table sorted by rank, name or rating is not sorted again.
+    Q_EMIT dataChanged(
+        this->index(index.row(), ReportTable::KColumn), this->index(index.row(), ReportTable::RemarkColumn));
     return true;
 }
 
