@@ -6,7 +6,6 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace zul::tournament {
 
