@@ -143,7 +143,7 @@ void FrmTorneioTest::oneFileAsAUserDrivesIt()
         players()->model()->headerData(Table::ChangeColumn, Qt::Horizontal).toString(), QStringLiteral("Variação"));
     QCOMPARE(shown(0, Table::NameColumn), QStringLiteral("Almeida, Rafael"));
     QCOMPARE(shown(0, Table::TitleColumn), QStringLiteral("IM"));
-    QCOMPARE(shown(8, Table::ChangeColumn), QStringLiteral("+190"));
+    QCOMPARE(shown(8, Table::ChangeColumn), QStringLiteral("+170"));
 
     // The filter takes a federation or a piece of a name, in any case, with or without accents.
     typeFilter(QStringLiteral("jpn"));
@@ -155,17 +155,17 @@ void FrmTorneioTest::oneFileAsAUserDrivesIt()
     typeFilter(QString());
     QCOMPARE(players()->model()->rowCount(), 12);
 
-    // Sorted by the change, largest first: a number sort, so +190 comes before +9; the unrated,
+    // Sorted by the change, largest first: a number sort, so +170 comes before +1; the unrated,
     // who have no change, come last in both orders.
     clickHeader(Table::ChangeColumn);
     if (players()->horizontalHeader()->sortIndicatorOrder() != Qt::DescendingOrder)
         clickHeader(Table::ChangeColumn);
     QCOMPARE(names().mid(0, 3), (QStringList { "Jesus, Ana Clara", "Barbosa, Carla", "Cardoso, Paulo" }));
-    QCOMPARE(names().mid(10), (QStringList { "Ulhoa, Pedro", "Uchôa, Sérgio" }));
+    QCOMPARE(names().mid(9), (QStringList { "Vieira, Rita", "Ulhoa, Pedro", "Uchôa, Sérgio" }));
     clickHeader(Table::ChangeColumn);
     QCOMPARE(players()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
-    QCOMPARE(names().mid(0, 2), (QStringList { "Ivo, Gustavo", "Duarte, Marcos" }));
-    QCOMPARE(names().mid(10), (QStringList { "Ulhoa, Pedro", "Uchôa, Sérgio" }));
+    QCOMPARE(names().mid(0, 2), (QStringList { "Duarte, Marcos", "Hirata, Kenji" }));
+    QCOMPARE(names().mid(9), (QStringList { "Vieira, Rita", "Ulhoa, Pedro", "Uchôa, Sérgio" }));
     clickHeader(Table::RankColumn);
     if (players()->horizontalHeader()->sortIndicatorOrder() != Qt::AscendingOrder)
         clickHeader(Table::RankColumn);
@@ -286,17 +286,17 @@ void FrmTorneioTest::theCalculatorTakesAPlayersGames()
     const TournamentReport &report = *window->report();
     FakeSettingsStore settings;
     zul::frmFide calculatorWindow(settings, nullptr);
-    // The ninth player: 18 games, K 40 reduced to 38 by the 700 rule, +190.
+    // The ninth player: 18 games, K 40 reduced to 38 by the 700 rule, +170.
     const PlayerFigures &junior = report.figures(8);
     calculatorWindow.Form_LoadPlayer(1500, junior.chosenK, junior.counted);
     const auto out
         = [&calculatorWindow](const char *name) { return childControl<QLineEdit>(&calculatorWindow, name)->text(); };
     QCOMPARE(out("txtRating"), QStringLiteral("1500"));
     QCOMPARE(childControl<QTableWidget>(&calculatorWindow, "grdGames")->rowCount(), 18);
-    QCOMPARE(out("txtPoints"), QStringLiteral("9,5"));
-    QCOMPARE(out("txtExpected"), QStringLiteral("4,50"));
+    QCOMPARE(out("txtPoints"), QStringLiteral("8"));
+    QCOMPARE(out("txtExpected"), QStringLiteral("3,52"));
     QCOMPARE(out("txtKUsed"), QStringLiteral("38 (reduzido de 40)"));
-    QCOMPARE(out("txtNewRating"), QStringLiteral("1690"));
+    QCOMPARE(out("txtNewRating"), QStringLiteral("1670"));
     // The K of one player is not the user's choice for the next opening.
     QVERIFY(!settings.writes.contains(QStringLiteral("FideK")));
 

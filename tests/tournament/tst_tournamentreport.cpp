@@ -3,11 +3,11 @@
 // below were worked out on paper from FIDE's Rating Regulations effective from 1 March 2024
 // (tables 8.1.2 and 8.1.1, art. 8.2 first rating, 8.3 rating change), not from the code.
 //
-// hand_checked.trf: 12 players, 18 rounds. Ana Clara Jesus (9, 1500, born 2010) meets the nine
-// other rated players twice; the others play a few games besides, two unrated players (11, 12)
-// play the rated ones, and the file has byes (H, F, U, Z, unpaired), a forfeit between rated
-// players (8 +, 10 -), one with an unrated player (12 +, 3 -) and a game of less than one move
-// (6 W, 7 L).
+// hand_checked.trf: 12 players, 18 rounds. Ana Clara Jesus (9, 1500, born 2010) plays every
+// round: 1 and 2 three times, 3 to 8 twice. The others play a few games besides; three unrated
+// players (10, 11, 12) play the rated ones and each other, and the file has byes (H, F, U, Z,
+// unpaired), a forfeit between rated players (8 +, 3 -), one with an unrated player (12 +, 5 -)
+// and a game of less than one move (6 W, 7 L).
 
 #include "listedksource.h"
 #include "reportexport.h"
@@ -95,41 +95,45 @@ void TournamentReportTest::handCheckedFigures_data()
     // Each row: the counted games with the difference D and PD from table 8.1.2, then
     // sum(score - PD) x K rounded, a half away from zero (art. 8.3.4).
     // clang-format off
-    // 1 (2450, born 1985: K 10 from 2400): J 1500 twice, D 950 -> 400, .92 each; B 2210, D 240, .80.
-    //   PD 2.64, score 1 + ½ + ½ = 2; -0.64 x 10 = -6.4 -> -6. The win against 11 does not count,
-    //   nor the H bye.
+    // 1 (2450, born 1985: K 10 from 2400): J 1500 three times, D 950 -> 400, .92 each; B 2210,
+    //   D 240, .80. PD 3.56, score 1 + ½ + 1 + ½ = 3; -0.56 x 10 = -5.6 -> -6. The win against 11
+    //   does not count, nor the H bye.
     QTest::newRow("rated player's game against an unrated one is not rated for them (FIDE Rating Regulations 2024, art. 8.3.1)")
-        << 1 << "10" << "3" << "2" << "2,64" << "-6" << "2444" << "";
-    // 2 (2210): J twice, 710 -> 400, .92 each; A, D -240, .20. PD 2.04, score 2.5; +0.46 x 20 = +9.2.
-    QTest::newRow("2: draw against 2450, full-point bye left out") << 2 << "20" << "3" << "2,5" << "2,04" << "+9" << "2219" << "";
+        << 1 << "10" << "4" << "3" << "3,56" << "-6" << "2444" << "";
+    // 2 (2210): J three times, 710 -> 400, .92 each; A, D -240, .20. PD 2.96, score 1 + 1 + ½ + ½;
+    //   +0.04 x 20 = +0.8 -> +1. The draw with 11 and the full-point bye are left out.
+    QTest::newRow("2: full-point bye left out") << 2 << "20" << "4" << "3" << "2,96" << "+1" << "2211" << "";
     // 3 (2050): J twice, 550 -> 400, .92; D 1900, D 150, .70. PD 2.54, score ½ + 1 + 1; -0.04 x 20 = -0.8.
-    //   The loss to 11 and the forfeit to 12 are left out.
-    QTest::newRow("3: forfeit to an unrated player left out") << 3 << "20" << "3" << "2,5" << "2,54" << "-1" << "2049" << "";
+    //   The loss to 11, the draw with 12 and the forfeit to 8 are left out.
+    QTest::newRow("3: forfeit between rated players left out") << 3 << "20" << "3" << "2,5" << "2,54" << "-1" << "2049" << "";
     // 4 (1900): J twice, D 400 exactly, not capped, .92; C, D -150, .30. PD 2.14, score ½; -1.64 x 20 = -32.8.
     QTest::newRow("4: difference of exactly 400") << 4 << "20" << "3" << "0,5" << "2,14" << "-33" << "1867" << "";
-    // 5 (1750): J twice, D 250, .81. PD 1.62, score 1; -0.62 x 20 = -12.4.
-    QTest::newRow("5") << 5 << "20" << "2" << "1" << "1,62" << "-12" << "1738" << "";
+    // 5 (1750): J twice, D 250, .81. PD 1.62, score 1; -0.62 x 20 = -12.4. The forfeit to 12 is
+    //   left out, as are the games with 10 and 11.
+    QTest::newRow("5: forfeit to an unrated player left out") << 5 << "20" << "2" << "1" << "1,62" << "-12" << "1738" << "";
     // 6 (1620): J twice, D 120, .66. PD 1.32, score 1; -0.32 x 20 = -6.4. The W against 7 was
-    //   less than a move, the draw against 12 was against an unrated player.
+    //   less than a move; 10 and 12 are unrated.
     QTest::newRow("6: game of less than one move left out") << 6 << "20" << "2" << "1" << "1,32" << "-6" << "1614" << "";
     // 7 (1580, born 2007: 18 in 2025, so K 20 in 2026): J twice, D 80, .61. PD 1.22, score ½;
     //   -0.72 x 20 = -14.4.
     QTest::newRow("7: the year after the 18th birthday's gives K 20") << 7 << "20" << "2" << "0,5" << "1,22" << "-14" << "1566" << "";
     // 8 (1540, born 2008: 18 in 2026, K 40): J twice, D 40, .56. PD 1.12, score ½; -0.62 x 40 = -24.8.
-    //   The forfeit win over 10 is left out.
+    //   The forfeit win over 3 is left out.
     QTest::newRow("8: junior K 40 in the year of the 18th birthday, forfeit win left out") << 8 << "40" << "2" << "0,5" << "1,12" << "-25" << "1515" << "";
-    // 9 (1500, born 2010, K 40): 18 games, against 1, 2, 3, 4 (D -400 or capped to it) .08 each,
-    //   5 (D -250) .19, 6 (-120) .34, 7 (-80) .39, 8 (-40) .44, 10 (+50) .57, all twice: PD 2 x 2.25
-    //   = 4.50. Score 9.5; +5.00. 40 x 18 = 720 > 700, so K = 38 (38 x 18 = 684): +190.
-    QTest::newRow("9: K reduced by K x games <= 700") << 9 << "40" << "18" << "9,5" << "4,50" << "+190" << "1690" << "K reduzido para 38: 18 partidas × 40 passariam de 700.";
-    // 10 (1450, born 2009, K 40): J twice, D -50, .43. PD .86, score 0; -0.86 x 40 = -34.4.
-    QTest::newRow("10: forfeit loss left out") << 10 << "40" << "2" << "0" << "0,86" << "-34" << "1416" << "";
+    // 9 (1500, born 2010, K 40): 18 games. Against 1, 2, 3, 4 (D -400 or capped to it) .08 each,
+    //   1 and 2 three times, 3 and 4 twice: .80; 5 (D -250) .19, 6 (-120) .34, 7 (-80) .39,
+    //   8 (-40) .44, twice each: 2.72; PD 3.52. Score 4 + 3.5 + ½ = 8; +4.48. 40 x 18 = 720 > 700,
+    //   so K = 38 (38 x 18 = 684): +170.24 -> +170.
+    QTest::newRow("9: K reduced by K x games <= 700") << 9 << "40" << "18" << "8" << "3,52" << "+170" << "1670" << "K reduzido para 38: 18 partidas × 40 passariam de 700.";
+    // 10 (unrated): 1580 1, 1540 ½, 1620 0, 1750 ½, 1900 0; the draw with 12 does not count.
+    //   Ra = (8390 + 2 x 1800) / 7 = 1712.86; p = (2 + 1) / 7 = .43, dp -50; Ru = 1662.86 -> 1663.
+    QTest::newRow("10: first rating below the average of the opponents") << 10 << "" << "5" << "2" << "" << "" << "1663" << "Primeiro rating.";
     // 11 (unrated): 2210 ½, 2050 1, 1900 1, 1750 1, 2450 0; the win over 12 is against an unrated
     //   player. Ra = (10360 + 2 x 1800) / 7 = 1994.29; p = (3.5 + 1) / 7 = .64, dp 102 (table 8.1.1);
     //   Ru = 2096.29 -> 2096.
     QTest::newRow("11: first rating with two hypothetical 1800 draws (art. 8.2)") << 11 << "" << "5" << "3,5" << "" << "" << "2096" << "Primeiro rating.";
-    // 12 (unrated): 1620 ½, 1580 1, 1540 0, 1450 ½: four games against rated players, and the
-    //   forfeit win over 3 is no game: no rating under art. 7.1.4 (at least 5 games).
+    // 12 (unrated): 1620 ½, 1580 1, 1540 0, 2050 ½: four games against rated players, and the
+    //   forfeit win over 5 is no game: no rating under art. 7.1.4 (at least 5 games).
     QTest::newRow("12: no first rating with four games (art. 7.1.4)") << 12 << "" << "4" << "2" << "" << "" << "" << "Sem primeiro rating: 4 partidas contra adversários com rating (mínimo 5).";
     // clang-format on
 }
@@ -166,9 +170,9 @@ void TournamentReportTest::gamesAsTheCalculatorShowsThem()
     // Round 1 against 1 (2450): D -950 counted as -400, PD .08, 38 x (0 - .08) = -3.04.
     QCOMPARE(Table::gameCells(report, rowOf(report, 9), junior.games[0]),
         (QStringList { "1", "1 Almeida, Rafael", "brancas", "2450", "0", "-400 (limitada)", "0,08", "-3,04" }));
-    // Round 18 against 10 (1450): D +50, PD .57, 38 x .43 = +16.34.
+    // Round 18 against 2 (2210): D -710 counted as -400, PD .08, 38 x (½ - .08) = +15.96.
     QCOMPARE(Table::gameCells(report, rowOf(report, 9), junior.games[17]),
-        (QStringList { "18", "10 Ivo, Gustavo", "pretas", "1450", "1", "50", "0,57", "+16,34" }));
+        (QStringList { "18", "2 Barbosa, Carla", "pretas", "2210", "½", "-400 (limitada)", "0,08", "+15,96" }));
 
     const int first = rowOf(report, 1);
     const PlayerFigures &top = report.figures(first);
@@ -188,18 +192,18 @@ void TournamentReportTest::gamesAsTheCalculatorShowsThem()
 void TournamentReportTest::kFromTheRatingList()
 {
     FakeListedK list;
-    list.ks = { { 2100002, 10 }, { 2100011, 40 } };
+    list.ks = { { 2100005, 10 }, { 2100011, 40 } };
     const TournamentReport report(fixtureEvent("hand_checked.trf"), &list, CalculationDate);
-    // 2: +0.46 x 10 = +4.6 -> +5.
-    QCOMPARE(cellOf(report, 2, Table::KColumn), QStringLiteral("10"));
-    QCOMPARE(cellOf(report, 2, Table::KOriginColumn), QStringLiteral("lista 07/2026"));
-    QCOMPARE(cellOf(report, 2, Table::ChangeColumn), QStringLiteral("+5"));
-    QCOMPARE(cellOf(report, 2, Table::NewRatingColumn), QStringLiteral("2215"));
+    // 5: -0.62 x 10 = -6.2 -> -6.
+    QCOMPARE(cellOf(report, 5, Table::KColumn), QStringLiteral("10"));
+    QCOMPARE(cellOf(report, 5, Table::KOriginColumn), QStringLiteral("lista 07/2026"));
+    QCOMPARE(cellOf(report, 5, Table::ChangeColumn), QStringLiteral("-6"));
+    QCOMPARE(cellOf(report, 5, Table::NewRatingColumn), QStringLiteral("1744"));
     // Not on the list: estimated as before.
     QCOMPARE(cellOf(report, 3, Table::KOriginColumn), QStringLiteral("estimado"));
     // An unrated player has no K, whatever the list says; the player without an ID is not looked up.
     QCOMPARE(cellOf(report, 11, Table::KColumn), QString());
-    QCOMPARE(list.asked, 10);
+    QCOMPARE(list.asked, 9);
 }
 
 void TournamentReportTest::theUsersKRecomputesTheRow_data()
@@ -209,17 +213,13 @@ void TournamentReportTest::theUsersKRecomputesTheRow_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("newRating");
     QTest::addColumn<QString>("remark");
-    // 5: -0.62 x 40 = -24.8. 9: 10 x 18 = 180, no reduction, +5.00 x 10. 9 with 39: 39 x 18 = 702,
-    // still reduced to 38.
-    QTest::newRow("5 to K 40") << 5 << 40 << "-25"
-                               << "1725"
-                               << "";
-    QTest::newRow("9 to K 10") << 9 << 10 << "+50"
-                               << "1550"
-                               << "";
-    QTest::newRow("9 to K 39") << 9 << 39 << "+190"
-                               << "1690"
-                               << "K reduzido para 38: 18 partidas × 39 passariam de 700.";
+    // 5: -0.62 x 40 = -24.8. 9: 10 x 18 = 180, no reduction, +4.48 x 10 = +44.8. 9 with 39:
+    // 39 x 18 = 702, still reduced to 38.
+    // clang-format off
+    QTest::newRow("5 to K 40") << 5 << 40 << "-25" << "1725" << "";
+    QTest::newRow("9 to K 10") << 9 << 10 << "+45" << "1545" << "";
+    QTest::newRow("9 to K 39") << 9 << 39 << "+170" << "1670" << "K reduzido para 38: 18 partidas × 39 passariam de 700.";
+    // clang-format on
 }
 
 void TournamentReportTest::theUsersKRecomputesTheRow()
@@ -301,12 +301,12 @@ void TournamentReportTest::textsForTheCommandLineAndTheSpreadsheet()
             "rating\tObservação"));
     QCOMPARE(lines[9],
         QStringLiteral(
-            "9\t\tJesus, Ana Clara\tBRA\t2100009\t1500\t40\testimado\t18\t9,5\t4,50\t+190\t1690\tK reduzido para 38: "
+            "9\t\tJesus, Ana Clara\tBRA\t2100009\t1500\t40\testimado\t18\t8\t3,52\t+170\t1670\tK reduzido para 38: "
             "18 partidas × 40 passariam de 700."));
     const QStringList csv = csvText(report).split(QStringLiteral("\r\n"));
     QCOMPARE(csv[0].count(u';'), Table::ColumnCount - 1);
-    QCOMPARE(csv[1], QStringLiteral("1;IM;\"Almeida; \"\"Rafa\"\"\";BRA;2100001;2450;10;estimado;3;2;2,64;-6;2444;"));
-    QCOMPARE(csv[2], QStringLiteral("2;WFM;Barbosa, Carla;BRA;2100002;2210;20;estimado;3;2,5;2,04;+9;2219;"));
+    QCOMPARE(csv[1], QStringLiteral("1;IM;\"Almeida; \"\"Rafa\"\"\";BRA;2100001;2450;10;estimado;4;3;3,56;-6;2444;"));
+    QCOMPARE(csv[2], QStringLiteral("2;WFM;Barbosa, Carla;BRA;2100002;2210;20;estimado;4;3;2,96;+1;2211;"));
 }
 
 QTEST_GUILESS_MAIN(TournamentReportTest)

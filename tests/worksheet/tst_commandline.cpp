@@ -141,7 +141,7 @@ void CommandLineTest::tournamentReportWithoutADisplay_data()
     const QString missing = m_home.filePath(QStringLiteral("nenhum.trf"));
     // clang-format off
     QTest::newRow("good file") << QStringList { "--tournament-report", good } << 0
-        << "9\t\tJesus, Ana Clara\tBRA\t2100009\t1500\t40\testimado\t18\t9,5\t4,50\t+190\t1690\tK reduzido para 38: 18 partidas × 40 passariam de 700." << "";
+        << "9\t\tJesus, Ana Clara\tBRA\t2100009\t1500\t40\testimado\t18\t8\t3,52\t+170\t1670\tK reduzido para 38: 18 partidas × 40 passariam de 700." << "";
     QTest::newRow("good file, = form") << QStringList { "--tournament-report=" + good } << 0
         << "11\t\tUlhoa, Pedro\tBRA\t2100011\t\t\t\t5\t3,5\t\t\t2096\tPrimeiro rating." << "";
     QTest::newRow("bad lines: the rest stands") << QStringList { "--tournament-report", bad } << 1
