@@ -6,6 +6,7 @@
 #include "calculatoropener.h"
 #include "childcontrol.h"
 #include "fakefiledialogs.h"
+#include "fakelistedksource.h"
 #include "fakemessageboxes.h"
 #include "fakesettingsstore.h"
 #include "frmfide.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void oneFileAsAUserDrivesIt();
     void aSecondFileReplacesTheFirst();
     void aCancelledOrRefusedChoiceShowsNothing();
+    void kFromTheRatingListWhenOneIsGiven();
     void theCalculatorTakesAPlayersGames();
 
 private:
@@ -276,6 +278,24 @@ void FrmTorneioTest::aCancelledOrRefusedChoiceShowsNothing()
     window->showModal();
     QVERIFY(!window->isVisible());
     QCOMPARE(messageBoxes.shown.size(), 1);
+}
+
+void FrmTorneioTest::kFromTheRatingListWhenOneIsGiven()
+{
+    FakeListedKSource list;
+    list.ks = { { 2100005, 10 } };
+    window = std::make_unique<zul::frmTorneio>(
+        zul::TournamentWindowServices { files, messageBoxes, calculator, &list }, nullptr);
+    window->show();
+    files.toOpen << fixture("hand_checked.trf");
+    click("cmdOpen");
+    QVERIFY(control<QLineEdit>("txtStatus")
+                ->text()
+                .endsWith(QStringLiteral("K da lista de rating quando o jogador está nela.")));
+    QCOMPARE(shown(4, Table::KOriginColumn), QStringLiteral("lista 07/2026"));
+    // -0.62 x 10 = -6.2.
+    QCOMPARE(shown(4, Table::ChangeColumn), QStringLiteral("-6"));
+    QCOMPARE(shown(3, Table::KOriginColumn), QStringLiteral("estimado"));
 }
 
 void FrmTorneioTest::theCalculatorTakesAPlayersGames()

@@ -9,7 +9,7 @@
 // unpaired), a forfeit between rated players (8 +, 3 -), one with an unrated player (12 +, 5 -)
 // and a game of less than one move (6 W, 7 L).
 
-#include "listedksource.h"
+#include "fakelistedksource.h"
 #include "reportexport.h"
 #include "reporttable.h"
 #include "tournamentreport.h"
@@ -17,7 +17,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <map>
 
 using namespace zul::tournament;
 namespace Table = zul::tournament::ReportTable;
@@ -33,21 +32,6 @@ TrfEvent fixtureEvent(const char *name)
         qFatal("refused: %s", qPrintable(refusal->reason));
     return std::get<TrfEvent>(std::move(reading));
 }
-
-// The rating list as the report sees it: a few IDs with their K.
-class FakeListedK : public ListedKSource {
-public:
-    std::optional<ListedK> kFor(qint64 fideId) const override
-    {
-        ++asked;
-        const auto found = ks.find(fideId);
-        if (found == ks.end())
-            return std::nullopt;
-        return ListedK { found->second, QDate(2026, 7, 1) };
-    }
-    std::map<qint64, int> ks;
-    mutable int asked = 0;
-};
 
 int rowOf(const TournamentReport &report, int rank)
 {
@@ -191,7 +175,7 @@ void TournamentReportTest::gamesAsTheCalculatorShowsThem()
 
 void TournamentReportTest::kFromTheRatingList()
 {
-    FakeListedK list;
+    FakeListedKSource list;
     list.ks = { { 2100005, 10 }, { 2100011, 40 } };
     const TournamentReport report(fixtureEvent("hand_checked.trf"), &list, CalculationDate);
     // 5: -0.62 x 10 = -6.2 -> -6.
