@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -129,6 +130,20 @@ void frmTorneio::createControls()
     lblPlayers->setBuddy(grdPlayers);
     layout->addWidget(lblPlayers);
     layout->addWidget(grdPlayers, 3);
+
+    // Every line that could not be read, those that touch no player included; shown only then.
+    lblProblems = new QLabel(tr("Linhas com p&roblemas:"));
+    txtProblems = new QPlainTextEdit;
+    txtProblems->setObjectName(QStringLiteral("txtProblems"));
+    txtProblems->setReadOnly(true);
+    txtProblems->setAccessibleName(tr("Linhas com problemas"));
+    txtProblems->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtProblems->setMaximumHeight(txtProblems->fontMetrics().height() * 5);
+    lblProblems->setBuddy(txtProblems);
+    layout->addWidget(lblProblems);
+    layout->addWidget(txtProblems);
+    lblProblems->hide();
+    txtProblems->hide();
 
     lblGames = new QLabel(tr("Partidas do jogador &selecionado:"));
     grdGames = new QTableWidget(0, int(ReportTable::gameHeaders().size()));
@@ -249,6 +264,12 @@ bool frmTorneio::openFile(const QString &path)
         += u' ' + (m_kSource ? tr("K da lista de rating quando o jogador está nela.") : tr("K estimado pelo arquivo."));
     txtStatus->setText(status);
     txtStatus->setCursorPosition(0);
+    QStringList problemLines;
+    for (const LineProblem &problem : event.problems)
+        problemLines << tr("linha %1: %2").arg(problem.line).arg(problem.what);
+    txtProblems->setPlainText(problemLines.join(u'\n'));
+    lblProblems->setVisible(problems > 0);
+    txtProblems->setVisible(problems > 0);
 
     grdPlayers->resizeColumnsToContents();
     grdPlayers->setColumnWidth(

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -86,6 +87,8 @@ private:
     QLabel *lblFilter = nullptr;
     QLineEdit *txtFilter = nullptr;
     QTableView *grdPlayers = nullptr;
+    QLabel *lblProblems = nullptr;
+    QPlainTextEdit *txtProblems = nullptr;
     QLabel *lblGames = nullptr;
     QTableWidget *grdGames = nullptr;
     QLineEdit *txtStatus = nullptr;

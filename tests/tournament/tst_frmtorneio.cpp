@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -237,12 +238,21 @@ void FrmTorneioTest::aSecondFileReplacesTheFirst()
     files.toOpen << fixture("hand_checked.trf") << fixture("bad_lines.trf") << fixture("not_a_trf.txt");
     click("cmdOpen");
     QCOMPARE(players()->model()->rowCount(), 12);
+    QVERIFY(!control("txtProblems")->isVisible());
     click("cmdOpen");
     QCOMPARE(players()->model()->rowCount(), 10);
     QCOMPARE(control<QLabel>("lblEvent")->text(), QStringLiteral("Teste de linhas ruins"));
     QCOMPARE(control<QLabel>("lblDates")->text(), QStringLiteral("Datas: não informadas"));
     QVERIFY2(control<QLineEdit>("txtStatus")->text().contains(QStringLiteral("6 linhas com problemas")),
         qPrintable(control<QLineEdit>("txtStatus")->text()));
+    // Every line that could not be read is listed, the one that touches no player too.
+    auto *problems = control<QPlainTextEdit>("txtProblems");
+    QVERIFY(problems->isVisible());
+    const QStringList listed = problems->toPlainText().split(u'\n');
+    QCOMPARE(listed.size(), 6);
+    QVERIFY2(listed[0].startsWith(QStringLiteral("linha 2: o número inicial (colunas 5-8) não é um número: «1x»")),
+        qPrintable(listed[0]));
+    QVERIFY(listed[5].startsWith(QStringLiteral("linha 11: nº 10: o rating")));
     // The first row's figures are withheld: shaded, the reason shown, no way to the calculator.
     QCOMPARE(shown(0, Table::RankColumn), QStringLiteral("2"));
     QVERIFY(players()->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
