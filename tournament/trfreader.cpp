@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <map>
@@ -51,11 +50,16 @@ bool allDigits(const QString &text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The first run of exactly four digits: the year of "1990/01/01", "01.01.1990" or "1990".
 int yearIn(const QString &text)
 {
-    static const QRegularExpression year(QStringLiteral("(?<!\\d)(\\d{4})(?!\\d)"));
-    const QRegularExpressionMatch match = year.match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    const auto digit
+        = [&text](qsizetype at) { return at >= 0 && at < text.size() && text[at].isDigit() && text[at] <= u'9'; };
+    for (qsizetype at = 0; at + 4 <= text.size(); ++at) {
+        if (digit(at) && digit(at + 1) && digit(at + 2) && digit(at + 3) && !digit(at - 1) && !digit(at + 4))
+            return text.mid(at, 4).toInt();
+    }
+    return 0;
 }
 
 // Windows' own Western code page, which files from Windows are written in, puts letters where
