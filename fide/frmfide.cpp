@@ -231,6 +231,39 @@ void frmFide::Form_Load(double previousRating, bool noRating, const QList<int> &
     (noRating ? static_cast<QWidget *>(grdGames) : txtRating)->setFocus();
 }
 
+void frmFide::showPlayerModal(int rating, int k, const std::vector<fide::Game> &games)
+{
+    Form_LoadPlayer(rating, k, games);
+    LoadedForms::add(this);
+    centreOnOwner(this, parentWidget());
+    exec();
+    LoadedForms::remove(this);
+}
+
+void frmFide::Form_LoadPlayer(int rating, int k, const std::vector<fide::Game> &games)
+{
+    QList<int> ratings;
+    for (const fide::Game &game : games)
+        ratings << game.opponentRating;
+    Form_Load(rating, rating <= 0, ratings);
+    m_loading = true;
+    {
+        const QSignalBlocker quiet(grdGames);
+        for (std::size_t row = 0; row < games.size(); ++row) {
+            const int halves = games[row].scoreHalves;
+            grdGames->item(int(row), fide::GamesTable::ResultColumn)
+                ->setText(halves == 2 ? QStringLiteral("1")
+                        : halves == 1 ? QStringLiteral("½")
+                                      : QStringLiteral("0"));
+        }
+    }
+    readRows(0, grdGames->rowCount() - 1);
+    if (k == 40 || k == 20 || k == 10)
+        (k == 40 ? optK40 : k == 10 ? optK10 : optK20)->setChecked(true);
+    m_loading = false;
+    recalcula();
+}
+
 int frmFide::chosenK() const
 {
     if (optK40->isChecked())

@@ -46,6 +46,12 @@ public:
     // rating with its result still empty, and the K remembered.
     void Form_Load(double previousRating, bool noRating, const QList<int> &opponentRatings);
 
+    // One player's games as a tournament report counted them, results included, with their K
+    // (40, 20 or 10; another K leaves the choice as it was), run modally like showModal. The
+    // K shown is not remembered for the next opening.
+    void showPlayerModal(int rating, int k, const std::vector<fide::Game> &games);
+    void Form_LoadPlayer(int rating, int k, const std::vector<fide::Game> &games);
+
     // The calculation as plain text, one line a game, then the totals.
     QString calculationText() const;
 

@@ -2,14 +2,17 @@
 
 #include "frmabout.h"
 #include "frmfide.h"
+#include "frmtorneio.h"
 #include "relog.h"
 
 namespace zul {
 
-AppWindows::AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings)
+AppWindows::AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings,
+    const TournamentServices &tournament)
     : m_clockServices(clock)
     , m_aboutServices(about)
     , m_settings(settings)
+    , m_tournamentServices(tournament)
 {
     // The clock keeps its time controls where the other windows keep their settings.
     m_clockServices.settings = &m_settings;
@@ -27,6 +30,22 @@ void AppWindows::showFide(QWidget *owner, const WorksheetValues &worksheet)
     if (!m_fide)
         m_fide = new frmFide(m_settings, owner);
     m_fide->showModal(worksheet.previousRating, worksheet.noRating, worksheet.opponentRatings);
+}
+
+void AppWindows::showTournament(QWidget *owner)
+{
+    if (!m_tournament) {
+        m_tournament = new frmTorneio(
+            { m_tournamentServices.files, m_tournamentServices.messageBoxes, *this, m_tournamentServices.kSource },
+            owner);
+    }
+    m_tournament->showModal();
+}
+
+void AppWindows::openCalculator(QWidget *owner, const tournament::PlayerCalculation &player)
+{
+    frmFide calculator(m_settings, owner);
+    calculator.showPlayerModal(player.rating, player.k, player.games);
 }
 
 void AppWindows::showAbout(QWidget *owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aboutservices.h"
+#include "calculatoropener.h"
 #include "clockservices.h"
 #include "modalwindows.h"
 
@@ -8,25 +9,47 @@
 
 namespace zul {
 
+class FileDialogs;
+class MessageBoxes;
 class Relog;
 class SettingsStore;
 class frmAbout;
 class frmFide;
+class frmTorneio;
 
-// The real clock, FIDE calculator and About windows, each created the first time it is shown, as
-// a child of the main window that owns it, and kept for the rest of the run.
-class AppWindows : public ModalWindows {
+namespace tournament {
+class ListedKSource;
+}
+
+// What the tournament window needs besides the calculator: file choosers, message boxes and,
+// when FIDE's rating list is on the machine, its K (none: K estimated from the file).
+struct TournamentServices {
+    FileDialogs &files;
+    MessageBoxes &messageBoxes;
+    const tournament::ListedKSource *kSource = nullptr;
+};
+
+// The real clock, FIDE calculator, tournament and About windows, each created the first time it
+// is shown, as a child of the main window that owns it, and kept for the rest of the run. The
+// tournament window opens a calculator of its own over it for one player's games.
+class AppWindows : public ModalWindows, private tournament::CalculatorOpener {
 public:
-    AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings);
+    AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings,
+        const TournamentServices &tournament);
 
     void showClock(QWidget *owner) override;
     void showFide(QWidget *owner, const WorksheetValues &worksheet) override;
     void showAbout(QWidget *owner) override;
+    void showTournament(QWidget *owner) override;
 
 private:
     ClockServices m_clockServices;
     AboutServices m_aboutServices;
+    void openCalculator(QWidget *owner, const tournament::PlayerCalculation &player) override;
+
     SettingsStore &m_settings;
+    TournamentServices m_tournamentServices;
+    QPointer<frmTorneio> m_tournament;
     QPointer<Relog> m_clock;
     QPointer<frmFide> m_fide;
     QPointer<frmAbout> m_about;

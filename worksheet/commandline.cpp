@@ -1,8 +1,13 @@
 #include "commandline.h"
 
 #include "appinfo.h"
+#include "reporttable.h"
+#include "tournamentreport.h"
+#include "trfreader.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
 #include <QStringList>
 #include <cstdio>
 
@@ -11,6 +16,8 @@ namespace zul {
 namespace {
 
 constexpr int UsageError = 2;
+constexpr int ReportProblem = 1;
+const QString TournamentOption = QStringLiteral("tournament-report");
 
 QString usageLine()
 {
@@ -23,8 +30,11 @@ QString helpText()
         + QStringLiteral("%1: calcula o seu novo rating FIDE depois de um torneio e traz um relógio de xadrez.\n"
                          "\n"
                          "Opções:\n"
-                         "  -h, --help     mostra esta ajuda e sai\n"
-                         "  -v, --version  mostra a versão e sai\n")
+                         "  -h, --help                   mostra esta ajuda e sai\n"
+                         "  -v, --version                mostra a versão e sai\n"
+                         "  --tournament-report ARQUIVO  mostra a variação de rating de cada jogador de um torneio,\n"
+                         "                               lida do relatório (arquivo TRF da FIDE), em colunas\n"
+                         "                               separadas por tabulação, e sai\n")
               .arg(AppInfo::title());
 }
 
@@ -51,9 +61,31 @@ int usageError(const QString &problem)
     return UsageError;
 }
 
+// The table on standard output; what could not be read on standard error, one line each, and
+// then a status that says so. A file that is no report prints nothing on standard output.
+int tournamentReport(const QString &path, const tournament::ListedKSource *kSource)
+{
+    tournament::TrfReading reading = tournament::readTrfFile(path);
+    if (const auto *refusal = std::get_if<tournament::TrfRefusal>(&reading)) {
+        print(stderr, QStringLiteral("%1: %2: %3\n").arg(AppInfo::commandName(), path, refusal->reason));
+        return ReportProblem;
+    }
+    const tournament::TournamentReport report(
+        std::get<tournament::TrfEvent>(std::move(reading)), kSource, QDate::currentDate());
+    print(stdout, tournament::ReportTable::tabSeparated(report));
+    for (const tournament::LineProblem &problem : report.event().problems) {
+        print(stderr,
+            QStringLiteral("%1: %2, linha %3: %4\n")
+                .arg(AppInfo::commandName(), path)
+                .arg(problem.line)
+                .arg(problem.what));
+    }
+    return report.event().problems.empty() ? 0 : ReportProblem;
+}
+
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char *argv[])
+std::optional<int> answerCommandLine(int argc, char *argv[], const tournament::ListedKSource *kSource)
 {
     // A plain start has nothing to read.
     if (argc <= 1)
@@ -66,17 +98,22 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QString());
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") }, QString());
+    const QCommandLineOption report(TournamentOption, QString(), QStringLiteral("ARQUIVO"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(report);
 
     if (!parser.parse(arguments)) {
-        if (parser.unknownOptionNames().isEmpty())
+        if (parser.unknownOptionNames().isEmpty()) {
+            if (arguments.last() == QStringLiteral("--") + TournamentOption)
+                return usageError(QStringLiteral("falta o arquivo depois de --%1").arg(TournamentOption));
             return usageError(parser.errorText());
+        }
         // Name the argument as it was typed: a short group such as "-hx" is reported whole.
         const QStringList known { QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-v"),
-            QStringLiteral("--version") };
+            QStringLiteral("--version"), QStringLiteral("--") + TournamentOption };
         for (const QString &argument : arguments.mid(1)) {
-            if (argument.startsWith(u'-') && !known.contains(argument))
+            if (argument.startsWith(u'-') && !known.contains(argument.section(u'=', 0, 0)))
                 return usageError(QStringLiteral("opção desconhecida: %1").arg(argument));
         }
         return usageError(parser.errorText());
@@ -90,6 +127,11 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     if (parser.isSet(version)) {
         print(stdout, versionText());
         return 0;
+    }
+    if (parser.isSet(report)) {
+        // Qt Core alone: no window and no display.
+        QCoreApplication application(argc, argv);
+        return tournamentReport(parser.value(report), kSource);
     }
     return std::nullopt;
 }

@@ -230,6 +230,9 @@ void frmMain::createMenu()
     mnuFileToll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuFileFide = item("mnuFileFide", QStringLiteral("Regras &FIDE atuais..."), &frmMain::mnuFileFide_Click);
     mnuFileFide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFileTournament
+        = item("mnuFileTournament", QStringLiteral("&Torneio (arquivo TRF)..."), &frmMain::mnuFileTournament_Click);
+    mnuFileTournament->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuFilePrint = item("mnuFilePrint", QStringLiteral("&Imprimir..."), &frmMain::mnuFilePrint_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
     mnuFileExit = item("mnuFileExit", QStringLiteral("Sai&r"), &frmMain::mnuFileExit_Click);
@@ -393,6 +396,11 @@ void frmMain::mnuFileFide_Click()
         }
     }
     m_windows.showFide(this, values);
+}
+
+void frmMain::mnuFileTournament_Click()
+{
+    m_windows.showTournament(this);
 }
 
 void frmMain::mnuFilePrint_Click()

@@ -92,6 +92,7 @@ private:
     void mnuFile_Click();
     void mnuFileToll_Click();
     void mnuFileFide_Click();
+    void mnuFileTournament_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
@@ -149,6 +150,7 @@ private:
     QAction *mnuFileNew = nullptr;
     QAction *mnuFileToll = nullptr;
     QAction *mnuFileFide = nullptr;
+    QAction *mnuFileTournament = nullptr;
     QAction *mnuFilePrint = nullptr;
     QAction *mnuFileExit = nullptr;
     QAction *mnuHelpAbout = nullptr;

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "desktoprequired.h"
 #include "frmmain.h"
+#include "filedialogs.h"
 #include "messageboxes.h"
 #include "module1.h"
 #include "programicon.h"
@@ -36,7 +37,9 @@ int main(int argc, char *argv[])
     zul::QtMessageBoxes messageBoxes;
     zul::RealClockServices clockServices(messageBoxes);
     zul::RealAboutServices aboutServices(messageBoxes);
-    zul::AppWindows windows(clockServices.services(), aboutServices.services(), settings);
+    zul::QtFileDialogs fileDialogs;
+    zul::AppWindows windows(
+        clockServices.services(), aboutServices.services(), settings, { fileDialogs, messageBoxes });
     zul::Module1 module({ settings, messageBoxes, windows });
     module.Main();
     // Logging out or closing the terminal closes the program as its close box would.

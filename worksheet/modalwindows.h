@@ -21,6 +21,8 @@ public:
     virtual void showClock(QWidget *owner) = 0;
     virtual void showFide(QWidget *owner, const WorksheetValues &worksheet) = 0;
     virtual void showAbout(QWidget *owner) = 0;
+    // Asks for a tournament report file and shows every player's rating change from it.
+    virtual void showTournament(QWidget *owner) = 0;
 };
 
 } // namespace zul

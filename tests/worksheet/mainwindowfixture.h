@@ -20,11 +20,13 @@ public:
         fideValues = worksheet;
     }
     void showAbout(QWidget *) override { ++aboutShown; }
+    void showTournament(QWidget *) override { ++tournamentShown; }
 
     int clockShown = 0;
     int fideShown = 0;
     zul::WorksheetValues fideValues;
     int aboutShown = 0;
+    int tournamentShown = 0;
 };
 
 // A main window on fake services, loaded and shown as the start routine shows it.

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void answersWithoutADisplay();
     void noDesktop_saysSoInOneLineAndExits_data();
     void noDesktop_saysSoInOneLineAndExits();
+    void tournamentReportWithoutADisplay_data();
+    void tournamentReportWithoutADisplay();
 
 private:
     struct Run {
@@ -92,10 +94,11 @@ void CommandLineTest::answersWithoutADisplay()
         QCOMPARE(result.err, QString());
     else
         QVERIFY2(result.err.startsWith(errStart), qPrintable(result.err));
-    // The help names both options; a usage error stays short.
+    // The help names every option; a usage error stays short.
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         QVERIFY(result.out.contains(QStringLiteral("--help")));
         QVERIFY(result.out.contains(QStringLiteral("--version")));
+        QVERIFY(result.out.contains(QStringLiteral("--tournament-report ARQUIVO")));
     }
     if (code == 2)
         QVERIFY2(result.err.count(u'\n') <= 3, qPrintable(result.err));
@@ -122,6 +125,60 @@ void CommandLineTest::noDesktop_saysSoInOneLineAndExits()
     QCOMPARE(result.err.count(u'\n'), 1);
     QVERIFY2(result.err.endsWith(u'\n'), qPrintable(result.err));
     QVERIFY2(result.err.contains(QStringLiteral("precisa de uma área de trabalho gráfica")), qPrintable(result.err));
+}
+
+void CommandLineTest::tournamentReportWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("outLine");
+    QTest::addColumn<QString>("err");
+
+    const QString fixtures = QStringLiteral(ZUL_TOURNAMENT_FIXTURES "/");
+    const QString good = fixtures + QStringLiteral("hand_checked.trf");
+    const QString bad = fixtures + QStringLiteral("bad_lines.trf");
+    const QString other = fixtures + QStringLiteral("not_a_trf.txt");
+    const QString missing = m_home.filePath(QStringLiteral("nenhum.trf"));
+    // clang-format off
+    QTest::newRow("good file") << QStringList { "--tournament-report", good } << 0
+        << "9\t\tJesus, Ana Clara\tBRA\t2100009\t1500\t40\testimado\t18\t8\t3,52\t+170\t1670\tK reduzido para 38: 18 partidas × 40 passariam de 700." << "";
+    QTest::newRow("good file, = form") << QStringList { "--tournament-report=" + good } << 0
+        << "11\t\tUlhoa, Pedro\tBRA\t2100011\t\t\t\t5\t3,5\t\t\t2096\tPrimeiro rating." << "";
+    QTest::newRow("bad lines: the rest stands") << QStringList { "--tournament-report", bad } << 1
+        << "8\t\tInteiro, Oito\tBRA\t8\t1600\t20\testimado\t1\t0,5\t0,36\t+3\t1603\t"
+        << "rating-zul: " + bad + ", linha 2: o número inicial (colunas 5-8) não é um número: «1x»; a linha fica fora do relatório.\n";
+    QTest::newRow("not a TRF") << QStringList { "--tournament-report", other } << 1 << ""
+        << "rating-zul: " + other + ": O arquivo não é um TRF (relatório de torneio da FIDE): não há nenhuma linha de jogador (registro 001).\n";
+    QTest::newRow("no such file") << QStringList { "--tournament-report", missing } << 1 << ""
+        << "rating-zul: " + missing + ": Não foi possível abrir o arquivo: No such file or directory\n";
+    QTest::newRow("no file named") << QStringList { "--tournament-report" } << 2 << ""
+        << "rating-zul: falta o arquivo depois de --tournament-report\n";
+    // clang-format on
+}
+
+void CommandLineTest::tournamentReportWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, outLine);
+    QFETCH(QString, err);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, code);
+    if (outLine.isEmpty()) {
+        QCOMPARE(result.out, QString());
+    } else {
+        const QStringList lines = result.out.split(u'\n');
+        QCOMPARE(lines.first(),
+            QStringLiteral("Nº\tTítulo\tNome\tFed.\tID FIDE\tRating\tK\tOrigem do K\tPartidas\tPontos\tEsperado\t"
+                           "Variação\tNovo rating\tObservação"));
+        QVERIFY2(lines.contains(outLine), qPrintable(result.out));
+    }
+    if (err.isEmpty())
+        QCOMPARE(result.err, QString());
+    else
+        QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,0 +1,9 @@
+#pragma once
+
+// A tournament report file of a large open, made up at run time: a Swiss event in which players
+// meet others on the same score, with half-point byes, absences, a pairing-allocated bye when the
+// count is odd, forfeits, games of less than a move and unrated players.
+
+#include <QByteArray>
+
+QByteArray openTournamentTrf(int players, int rounds, unsigned seed);

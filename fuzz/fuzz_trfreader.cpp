@@ -1,0 +1,62 @@
+// A tournament report file comes from any pairing program, or from anywhere. For any bytes: no
+// undefined behaviour; a file is either refused with a reason or read, and a file read gives
+// players in starting-rank order, every round of every player the same length, problems in line
+// order that name only lines the file has, no name with a replacement character that the bytes
+// did not spell out, and a report in which every player either shows figures or says why not.
+
+#include "fuzzcheck.h"
+#include "reporttable.h"
+#include "tournamentreport.h"
+#include "trfreader.h"
+
+#include <QByteArray>
+#include <QDate>
+
+using namespace zul::tournament;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    TrfReading reading = readTrf(bytes);
+    if (const auto *refusal = std::get_if<TrfRefusal>(&reading)) {
+        FUZZ_REQUIRE(!refusal->reason.isEmpty(), QStringLiteral("a refusal without a reason"));
+        return 0;
+    }
+    const TrfEvent &event = std::get<TrfEvent>(reading);
+    const int lines = int(bytes.count('\n')) + 1;
+    const bool spelledReplacement = bytes.contains("\xEF\xBF\xBD");
+    for (std::size_t at = 0; at < event.players.size(); ++at) {
+        const TrfPlayer &player = event.players[at];
+        FUZZ_REQUIRE(player.rank > 0, QStringLiteral("rank %1").arg(player.rank));
+        FUZZ_REQUIRE(at == 0 || event.players[at - 1].rank <= player.rank, QStringLiteral("players out of order"));
+        FUZZ_REQUIRE(int(player.rounds.size()) == event.rounds, QStringLiteral("rounds of rank %1").arg(player.rank));
+        FUZZ_REQUIRE(player.line >= 1 && player.line <= lines, QStringLiteral("line %1").arg(player.line));
+        FUZZ_REQUIRE(
+            spelledReplacement || !player.name.contains(QChar::ReplacementCharacter), fuzz::shown(player.name));
+        FUZZ_REQUIRE(player.rating >= 0, QStringLiteral("rating %1").arg(player.rating));
+    }
+    for (std::size_t at = 0; at < event.problems.size(); ++at) {
+        const LineProblem &problem = event.problems[at];
+        FUZZ_REQUIRE(
+            problem.line >= 1 && problem.line <= lines, QStringLiteral("problem at line %1").arg(problem.line));
+        FUZZ_REQUIRE(at == 0 || event.problems[at - 1].line <= problem.line, QStringLiteral("problems out of order"));
+        FUZZ_REQUIRE(!problem.what.isEmpty(), QStringLiteral("a problem without a text"));
+    }
+
+    TournamentReport report(std::get<TrfEvent>(std::move(reading)), nullptr, QDate(2026, 1, 1));
+    for (int row = 0; row < report.size(); ++row) {
+        if (report.player(row).rating > 0)
+            report.setK(row, 1 + row % 40);
+        const bool withheld = report.figures(row).withheld();
+        const QString change = ReportTable::cell(report, row, ReportTable::ChangeColumn);
+        const QString remark = ReportTable::cell(report, row, ReportTable::RemarkColumn);
+        FUZZ_REQUIRE(!withheld || (change.isEmpty() && remark.startsWith(QStringLiteral("Sem cálculo: "))),
+            QStringLiteral("withheld rank %1 shows %2").arg(report.player(row).rank).arg(change));
+        FUZZ_REQUIRE(withheld || report.player(row).rating <= 0 || !change.isEmpty(),
+            QStringLiteral("rated rank %1 without a change").arg(report.player(row).rank));
+        for (const PlayerGame &game : report.figures(row).games)
+            ReportTable::gameCells(report, row, game);
+    }
+    ReportTable::tabSeparated(report);
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include "filedialogs.h"
+
+#include <QFileDialog>
+
+namespace zul {
+
+QString QtFileDialogs::openFileName(QWidget *owner, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(owner, caption, QString(), filter);
+}
+
+QString QtFileDialogs::saveFileName(
+    QWidget *owner, const QString &caption, const QString &suggested, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(owner, caption, suggested, filter);
+}
+
+} // namespace zul

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zul {
+
+// The desktop's file choosers, modal over their owner. Each gives the chosen path, or an empty
+// text when the user cancels.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual QString openFileName(QWidget *owner, const QString &caption, const QString &filter) = 0;
+    virtual QString saveFileName(
+        QWidget *owner, const QString &caption, const QString &suggested, const QString &filter)
+        = 0;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QString openFileName(QWidget *owner, const QString &caption, const QString &filter) override;
+    QString saveFileName(
+        QWidget *owner, const QString &caption, const QString &suggested, const QString &filter) override;
+};
+
+} // namespace zul

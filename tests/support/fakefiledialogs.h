@@ -1,0 +1,27 @@
+#pragma once
+
+#include "filedialogs.h"
+
+#include <QStringList>
+
+// Answers each file chooser with the next path queued for it, as if the user had picked it;
+// an empty queue is a cancel. Records what each chooser was asked.
+class FakeFileDialogs : public zul::FileDialogs {
+public:
+    QString openFileName(QWidget *, const QString &caption, const QString &filter) override
+    {
+        asked << caption + u'|' + filter;
+        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
+    }
+    QString saveFileName(QWidget *, const QString &caption, const QString &suggested, const QString &filter) override
+    {
+        asked << caption + u'|' + filter;
+        suggestions << suggested;
+        return toSave.isEmpty() ? QString() : toSave.takeFirst();
+    }
+
+    QStringList toOpen;
+    QStringList toSave;
+    QStringList asked;
+    QStringList suggestions;
+};

@@ -1,0 +1,375 @@
+#include "frmtorneio.h"
+
+#include "appinfo.h"
+#include "calculatoropener.h"
+#include "filedialogs.h"
+#include "loadedforms.h"
+#include "messageboxes.h"
+#include "ownercentring.h"
+#include "playersfilter.h"
+#include "playersmodel.h"
+#include "reportexport.h"
+#include "reporttable.h"
+#include "tournamentreport.h"
+#include "trfreader.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zul {
+
+using namespace tournament;
+
+namespace {
+
+QString producer()
+{
+    return QStringLiteral("%1 %2.%3.%4")
+        .arg(AppInfo::title())
+        .arg(AppInfo::major)
+        .arg(AppInfo::minor)
+        .arg(AppInfo::revision);
+}
+
+} // namespace
+
+frmTorneio::frmTorneio(const TournamentWindowServices &services, QWidget *owner)
+    : QDialog(owner,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint)
+    , m_files(services.files)
+    , m_messageBoxes(services.messageBoxes)
+    , m_calculator(services.calculator)
+    , m_kSource(services.kSource)
+{
+    setObjectName(QStringLiteral("frmTorneio"));
+    setWindowTitle(tr("Torneio - Rating ZUL"));
+    createControls();
+}
+
+// The views and models go after this window's own part is gone; what they signal then finds no
+// window to update.
+frmTorneio::~frmTorneio()
+{
+    QObject::disconnect(grdPlayers->selectionModel(), nullptr, this, nullptr);
+    QObject::disconnect(m_players, nullptr, this, nullptr);
+    QObject::disconnect(txtFilter, nullptr, this, nullptr);
+}
+
+void frmTorneio::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    lblEvent = new QLabel;
+    lblEvent->setObjectName(QStringLiteral("lblEvent"));
+    QFont eventFont = lblEvent->font();
+    eventFont.setBold(true);
+    eventFont.setPointSizeF(eventFont.pointSizeF() * 1.4);
+    lblEvent->setFont(eventFont);
+    lblEvent->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblPlace = new QLabel;
+    lblPlace->setObjectName(QStringLiteral("lblPlace"));
+    lblDates = new QLabel;
+    lblDates->setObjectName(QStringLiteral("lblDates"));
+    layout->addWidget(lblEvent);
+    auto *eventRow = new QHBoxLayout;
+    eventRow->addWidget(lblPlace);
+    eventRow->addSpacing(24);
+    eventRow->addWidget(lblDates);
+    eventRow->addStretch();
+    layout->addLayout(eventRow);
+
+    cmdOpen = new QPushButton(tr("&Abrir arquivo TRF..."));
+    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    lblFilter = new QLabel(tr("&Filtrar por nome ou federação:"));
+    txtFilter = new QLineEdit;
+    txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    txtFilter->setClearButtonEnabled(true);
+    txtFilter->setAccessibleName(tr("Filtrar por nome ou federação"));
+    lblFilter->setBuddy(txtFilter);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(cmdOpen);
+    filterRow->addSpacing(24);
+    filterRow->addWidget(lblFilter);
+    filterRow->addWidget(txtFilter, 1);
+    layout->addLayout(filterRow);
+
+    m_players = new PlayersModel(this);
+    m_shown = new PlayersFilter(this);
+    m_shown->setSourceModel(m_players);
+    auto *lblPlayers = new QLabel(tr("&Jogadores:"));
+    grdPlayers = new QTableView;
+    grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    grdPlayers->setAccessibleName(tr("Jogadores"));
+    grdPlayers->setModel(m_shown);
+    grdPlayers->setSortingEnabled(true);
+    grdPlayers->sortByColumn(ReportTable::RankColumn, Qt::AscendingOrder);
+    grdPlayers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdPlayers->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdPlayers->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    grdPlayers->setTabKeyNavigation(false);
+    grdPlayers->setWordWrap(false);
+    grdPlayers->verticalHeader()->hide();
+    grdPlayers->horizontalHeader()->setStretchLastSection(true);
+    grdPlayers->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Columns are fitted to the rows on screen and a few more, not to every row of a large open.
+    grdPlayers->horizontalHeader()->setResizeContentsPrecision(60);
+    grdPlayers->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdPlayers->verticalHeader()->setDefaultSectionSize(grdPlayers->fontMetrics().height() + 6);
+    lblPlayers->setBuddy(grdPlayers);
+    layout->addWidget(lblPlayers);
+    layout->addWidget(grdPlayers, 3);
+
+    // Every line that could not be read, those that touch no player included; shown only then.
+    lblProblems = new QLabel(tr("Linhas com p&roblemas:"));
+    txtProblems = new QPlainTextEdit;
+    txtProblems->setObjectName(QStringLiteral("txtProblems"));
+    txtProblems->setReadOnly(true);
+    txtProblems->setAccessibleName(tr("Linhas com problemas"));
+    txtProblems->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtProblems->setMaximumHeight(txtProblems->fontMetrics().height() * 5);
+    lblProblems->setBuddy(txtProblems);
+    layout->addWidget(lblProblems);
+    layout->addWidget(txtProblems);
+    lblProblems->hide();
+    txtProblems->hide();
+
+    lblGames = new QLabel(tr("Partidas do jogador &selecionado:"));
+    grdGames = new QTableWidget(0, int(ReportTable::gameHeaders().size()));
+    grdGames->setObjectName(QStringLiteral("grdGames"));
+    grdGames->setAccessibleName(tr("Partidas do jogador selecionado"));
+    grdGames->setHorizontalHeaderLabels(ReportTable::gameHeaders());
+    grdGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdGames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdGames->setTabKeyNavigation(false);
+    grdGames->setWordWrap(false);
+    grdGames->verticalHeader()->hide();
+    grdGames->horizontalHeader()->setStretchLastSection(true);
+    lblGames->setBuddy(grdGames);
+    layout->addWidget(lblGames);
+    layout->addWidget(grdGames, 2);
+
+    txtStatus = new QLineEdit;
+    txtStatus->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus->setReadOnly(true);
+    txtStatus->setAccessibleName(tr("Situação"));
+    layout->addWidget(txtStatus);
+
+    cmdCalc = new QPushButton(tr("Abrir no &cálculo"));
+    cmdCalc->setObjectName(QStringLiteral("cmdCalc"));
+    cmdCalc->setToolTip(tr("Abre as regras FIDE atuais com as partidas do jogador selecionado"));
+    cmdCsv = new QPushButton(tr("Salvar como CS&V..."));
+    cmdCsv->setObjectName(QStringLiteral("cmdCsv"));
+    cmdPdf = new QPushButton(tr("Salvar como &PDF..."));
+    cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
+    cmdClose = new QPushButton(tr("F&echar"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCalc);
+    buttons->addStretch();
+    buttons->addWidget(cmdCsv);
+    buttons->addWidget(cmdPdf);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    // Enter belongs to the K being edited; no button takes it as the default.
+    for (QPushButton *button : { cmdOpen, cmdCalc, cmdCsv, cmdPdf, cmdClose }) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    for (QPushButton *button : { cmdCalc, cmdCsv, cmdPdf })
+        button->setEnabled(false);
+
+    connect(cmdOpen, &QPushButton::clicked, this, &frmTorneio::cmdOpen_Click);
+    connect(txtFilter, &QLineEdit::textChanged, this, &frmTorneio::txtFilter_Change);
+    connect(grdPlayers->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &frmTorneio::grdPlayers_SelectionChange);
+    connect(m_players, &QAbstractItemModel::dataChanged, this, &frmTorneio::grdPlayers_SelectionChange);
+    connect(cmdCalc, &QPushButton::clicked, this, &frmTorneio::cmdCalc_Click);
+    connect(cmdCsv, &QPushButton::clicked, this, &frmTorneio::cmdCsv_Click);
+    connect(cmdPdf, &QPushButton::clicked, this, &frmTorneio::cmdPdf_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    resize(1180, 720);
+}
+
+void frmTorneio::showModal()
+{
+    cmdOpen_Click();
+    if (!report())
+        return;
+    LoadedForms::add(this);
+    centreOnOwner(this, parentWidget());
+    exec();
+    LoadedForms::remove(this);
+}
+
+const TournamentReport *frmTorneio::report() const
+{
+    return m_players->report();
+}
+
+void frmTorneio::cmdOpen_Click()
+{
+    const QString path = m_files.openFileName(this, tr("Abrir relatório de torneio (TRF)"),
+        tr("Relatórios de torneio (*.trf *.trfx *.txt);;Todos os arquivos (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool frmTorneio::openFile(const QString &path)
+{
+    TrfReading reading = readTrfFile(path);
+    if (const auto *refusal = std::get_if<TrfRefusal>(&reading)) {
+        m_messageBoxes.show(this,
+            tr("Não foi possível abrir %1.\n\n%2").arg(QFileInfo(path).fileName(), refusal->reason), QString(),
+            MessageBoxes::Icon::Warning);
+        return false;
+    }
+    m_path = path;
+    m_players->setReport(
+        std::make_unique<TournamentReport>(std::get<TrfEvent>(std::move(reading)), m_kSource, QDate::currentDate()));
+    const TrfEvent &event = report()->event();
+    lblEvent->setText(event.name.isEmpty() ? QFileInfo(path).fileName() : event.name);
+    QStringList place;
+    for (const QString &part : { event.city, event.federation }) {
+        if (!part.isEmpty())
+            place << part;
+    }
+    lblPlace->setText(tr("Local: %1").arg(place.isEmpty() ? tr("não informado") : place.join(QStringLiteral(", "))));
+    const QString dates = event.startDate.isEmpty() || event.endDate.isEmpty() || event.startDate == event.endDate
+        ? (event.startDate.isEmpty() ? event.endDate : event.startDate)
+        : tr("%1 a %2").arg(event.startDate, event.endDate);
+    lblDates->setText(tr("Datas: %1").arg(dates.isEmpty() ? tr("não informadas") : dates));
+
+    const int problems = int(event.problems.size());
+    QString status = tr("%1 jogadores, %2 rodadas.").arg(report()->size()).arg(event.rounds);
+    status += u' '
+        + (problems == 0 ? tr("Arquivo lido sem problemas.")
+                : problems == 1
+                ? tr("1 linha com problema: os jogadores que ela toca estão marcados, sem cálculo.")
+                : tr("%1 linhas com problemas: os jogadores que elas tocam estão marcados, sem cálculo.")
+                      .arg(problems));
+    status
+        += u' ' + (m_kSource ? tr("K da lista de rating quando o jogador está nela.") : tr("K estimado pelo arquivo."));
+    txtStatus->setText(status);
+    txtStatus->setCursorPosition(0);
+    QStringList problemLines;
+    for (const LineProblem &problem : event.problems)
+        problemLines << tr("linha %1: %2").arg(problem.line).arg(problem.what);
+    txtProblems->setPlainText(problemLines.join(u'\n'));
+    lblProblems->setVisible(problems > 0);
+    txtProblems->setVisible(problems > 0);
+
+    grdPlayers->resizeColumnsToContents();
+    grdPlayers->setColumnWidth(
+        ReportTable::NameColumn, std::min(grdPlayers->columnWidth(ReportTable::NameColumn), 260));
+    for (QPushButton *button : { cmdCsv, cmdPdf })
+        button->setEnabled(true);
+    if (m_shown->rowCount() > 0)
+        grdPlayers->setCurrentIndex(m_shown->index(0, ReportTable::NameColumn));
+    else
+        showGames(-1);
+    grdPlayers->setFocus();
+    return true;
+}
+
+void frmTorneio::txtFilter_Change()
+{
+    m_shown->setText(txtFilter->text());
+    if (selectedRow() < 0 && m_shown->rowCount() > 0)
+        grdPlayers->setCurrentIndex(m_shown->index(0, ReportTable::NameColumn));
+    grdPlayers_SelectionChange();
+}
+
+int frmTorneio::selectedRow() const
+{
+    const QModelIndex current = grdPlayers->currentIndex();
+    return current.isValid() ? m_shown->mapToSource(current).row() : -1;
+}
+
+void frmTorneio::grdPlayers_SelectionChange()
+{
+    showGames(selectedRow());
+}
+
+void frmTorneio::showGames(int row)
+{
+    grdGames->setRowCount(0);
+    cmdCalc->setEnabled(row >= 0 && !report()->figures(row).withheld());
+    if (row < 0)
+        return;
+    const std::vector<PlayerGame> &games = report()->figures(row).games;
+    grdGames->setRowCount(int(games.size()));
+    for (int at = 0; at < int(games.size()); ++at) {
+        const QStringList cells = ReportTable::gameCells(*report(), row, games[std::size_t(at)]);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            if (column == 0 || column >= 3)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column == 5 && !games[std::size_t(at)].counted)
+                item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            grdGames->setItem(at, column, item);
+        }
+    }
+    grdGames->resizeColumnsToContents();
+}
+
+void frmTorneio::cmdCalc_Click()
+{
+    const int row = selectedRow();
+    if (row < 0 || report()->figures(row).withheld())
+        return;
+    const PlayerFigures &figures = report()->figures(row);
+    m_calculator.openCalculator(this, { report()->player(row).rating, figures.chosenK, figures.counted });
+}
+
+QString frmTorneio::suggestedPath(const QString &suffix) const
+{
+    const QFileInfo trf(m_path);
+    return trf.dir().filePath(trf.completeBaseName() + suffix);
+}
+
+QString frmTorneio::chosenSavePath(const QString &caption, const QString &suffix, const QString &filter)
+{
+    QString path = m_files.saveFileName(this, caption, suggestedPath(suffix), filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += suffix;
+    return path;
+}
+
+void frmTorneio::saved(const QString &path, const QString &problem)
+{
+    if (!problem.isEmpty()) {
+        m_messageBoxes.show(this, problem, QString(), MessageBoxes::Icon::Warning);
+        return;
+    }
+    txtStatus->setText(tr("Salvo em %1.").arg(QDir::toNativeSeparators(path)));
+    txtStatus->setCursorPosition(0);
+}
+
+void frmTorneio::cmdCsv_Click()
+{
+    const QString path = chosenSavePath(tr("Salvar como CSV"), QStringLiteral(".csv"), tr("Planilhas CSV (*.csv)"));
+    if (!path.isEmpty())
+        saved(path, writeCsv(*report(), path));
+}
+
+void frmTorneio::cmdPdf_Click()
+{
+    const QString path = chosenSavePath(tr("Salvar como PDF"), QStringLiteral(".pdf"), tr("Documentos PDF (*.pdf)"));
+    if (!path.isEmpty())
+        saved(path, writePdf(*report(), path, producer()));
+}
+
+} // namespace zul

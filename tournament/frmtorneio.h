@@ -1,0 +1,101 @@
+#pragma once
+
+// The tournament window: a TRF file's event and every player's rating change under FIDE's
+// current rules, from the report in tournamentreport.h. The players' table sorts by any column
+// and filters by name or federation; K is edited in its cell; the selected player's games are
+// listed as the current-rules window lists them, and "Abrir no cálculo" opens that window with
+// them. The report is saved as CSV or PDF. Opening another file replaces the report.
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+
+namespace zul {
+
+class FileDialogs;
+class MessageBoxes;
+
+namespace tournament {
+class CalculatorOpener;
+class ListedKSource;
+class PlayersFilter;
+class PlayersModel;
+class TournamentReport;
+} // namespace tournament
+
+struct TournamentWindowServices {
+    FileDialogs &files;
+    MessageBoxes &messageBoxes;
+    tournament::CalculatorOpener &calculator;
+    // The rating list's K; none: K estimated from the file.
+    const tournament::ListedKSource *kSource = nullptr;
+};
+
+class frmTorneio : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmTorneio)
+
+public:
+    frmTorneio(const TournamentWindowServices &services, QWidget *owner);
+    ~frmTorneio() override;
+
+    // Asks for a file first; shows the window modally, centred on its owner, once one is open,
+    // and returns when it is closed. A cancelled choice shows nothing.
+    void showModal();
+
+    // Reads the file and shows its report in place of the one before; a file that is no report
+    // is refused in a message box and the report before stays. False when refused.
+    bool openFile(const QString &path);
+
+    const tournament::TournamentReport *report() const;
+
+private:
+    void createControls();
+
+    void cmdOpen_Click();
+    void txtFilter_Change();
+    void grdPlayers_SelectionChange();
+    void cmdCalc_Click();
+    void cmdCsv_Click();
+    void cmdPdf_Click();
+
+    int selectedRow() const; // in the report, -1 for none
+    void showGames(int row);
+    QString suggestedPath(const QString &suffix) const;
+    QString chosenSavePath(const QString &caption, const QString &suffix, const QString &filter);
+    void saved(const QString &path, const QString &problem);
+
+    FileDialogs &m_files;
+    MessageBoxes &m_messageBoxes;
+    tournament::CalculatorOpener &m_calculator;
+    const tournament::ListedKSource *m_kSource = nullptr;
+    QString m_path;
+
+    tournament::PlayersModel *m_players = nullptr;
+    tournament::PlayersFilter *m_shown = nullptr;
+
+    QLabel *lblEvent = nullptr;
+    QLabel *lblPlace = nullptr;
+    QLabel *lblDates = nullptr;
+    QPushButton *cmdOpen = nullptr;
+    QLabel *lblFilter = nullptr;
+    QLineEdit *txtFilter = nullptr;
+    QTableView *grdPlayers = nullptr;
+    QLabel *lblProblems = nullptr;
+    QPlainTextEdit *txtProblems = nullptr;
+    QLabel *lblGames = nullptr;
+    QTableWidget *grdGames = nullptr;
+    QLineEdit *txtStatus = nullptr;
+    QPushButton *cmdCalc = nullptr;
+    QPushButton *cmdCsv = nullptr;
+    QPushButton *cmdPdf = nullptr;
+    QPushButton *cmdClose = nullptr;
+};
+
+} // namespace zul

@@ -1,0 +1,55 @@
+#pragma once
+
+// The report as a table of texts, one row a player in starting-rank order: what the window shows,
+// and what the CSV file, the PDF page and the command line write. Numbers are written as the
+// current-rules window writes them (decimal comma, "+" on a gain).
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace zul::tournament {
+
+class TournamentReport;
+struct PlayerGame;
+
+namespace ReportTable {
+
+enum Column {
+    RankColumn,
+    TitleColumn,
+    NameColumn,
+    FederationColumn,
+    FideIdColumn,
+    RatingColumn,
+    KColumn,
+    KOriginColumn,
+    GamesColumn,
+    PointsColumn,
+    ExpectedColumn,
+    ChangeColumn,
+    NewRatingColumn,
+    RemarkColumn,
+    ColumnCount
+};
+
+QStringList headers();
+QString cell(const TournamentReport &report, int row, int column);
+// What the column sorts by: a number where the column holds one, the text otherwise; nothing for
+// a blank number.
+QVariant sortKey(const TournamentReport &report, int row, int column);
+
+// A title as players know it: FIDE's short lower-case codes ("g", "wg", "m") spelled out.
+QString titleText(const QString &code);
+
+// One line a round, the columns of the current-rules window's table with the round and the
+// opponent before them.
+QStringList gameHeaders();
+QStringList gameCells(const TournamentReport &report, int row, const PlayerGame &game);
+
+// The header line and one line a player, fields split by tabs.
+QString tabSeparated(const TournamentReport &report);
+
+} // namespace ReportTable
+
+} // namespace zul::tournament

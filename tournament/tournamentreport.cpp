@@ -1,0 +1,150 @@
+#include "tournamentreport.h"
+
+#include "listedksource.h"
+
+#include <map>
+#include <set>
+
+namespace zul::tournament {
+
+namespace {
+
+constexpr int JuniorK = 40;
+constexpr int JuniorBelow = 2300;
+constexpr int JuniorUntilAge = 18;
+constexpr int SeniorK = 10;
+constexpr int SeniorFrom = 2400;
+constexpr int StandardK = 20;
+
+int scoreHalves(char result)
+{
+    return result == '1' ? 2 : result == '=' ? 1 : 0;
+}
+
+QString leftOutBecause(char result)
+{
+    switch (result) {
+    case '+':
+    case '-':
+        return QStringLiteral("W.O.: partida não jogada");
+    case 'W':
+    case 'D':
+    case 'L':
+        return QStringLiteral("menos de um lance: não vale rating");
+    case 'H':
+        return QStringLiteral("bye de meio ponto");
+    case 'F':
+        return QStringLiteral("bye de um ponto");
+    case 'U':
+        return QStringLiteral("bye do emparceiramento");
+    default:
+        return QStringLiteral("sem partida");
+    }
+}
+
+} // namespace
+
+TournamentReport::TournamentReport(TrfEvent event, const ListedKSource *kSource, const QDate &calculationDate)
+    : m_event(std::move(event))
+    , m_calculationDate(calculationDate)
+{
+    m_year = m_event.year() ? m_event.year() : calculationDate.year();
+
+    std::set<int> ranks;
+    std::set<int> duplicated;
+    for (const TrfPlayer &player : m_event.players) {
+        if (!ranks.insert(player.rank).second)
+            duplicated.insert(player.rank);
+    }
+    // Each problem once for each player it touches, in line order.
+    std::multimap<int, std::size_t> touching;
+    for (std::size_t at = 0; at < m_event.problems.size(); ++at) {
+        const std::vector<int> &ranks = m_event.problems[at].touchedRanks;
+        for (const int rank : std::set<int>(ranks.begin(), ranks.end()))
+            touching.emplace(rank, at);
+    }
+    m_figures.resize(m_event.players.size());
+    for (std::size_t row = 0; row < m_event.players.size(); ++row) {
+        const TrfPlayer &player = m_event.players[row];
+        PlayerFigures &figures = m_figures[row];
+        figures.rank = player.rank;
+        const auto touched = touching.equal_range(player.rank);
+        for (auto at = touched.first; at != touched.second; ++at) {
+            const LineProblem &problem = m_event.problems[at->second];
+            figures.problems << QStringLiteral("linha %1: %2").arg(problem.line).arg(problem.what);
+        }
+        for (int round = 0; round < int(player.rounds.size()); ++round) {
+            const RoundEntry &entry = player.rounds[std::size_t(round)];
+            PlayerGame game;
+            game.round = round + 1;
+            game.opponentRank = entry.opponent;
+            game.colour = entry.colour;
+            game.result = entry.result;
+            const bool played = entry.result == '1' || entry.result == '=' || entry.result == '0';
+            const TrfPlayer *opponent
+                = entry.opponent > 0 && !duplicated.count(entry.opponent) ? m_event.player(entry.opponent) : nullptr;
+            if (!played) {
+                game.leftOutBecause = leftOutBecause(entry.result);
+            } else if (!opponent) {
+                game.leftOutBecause = QStringLiteral("adversário ilegível");
+            } else if (opponent->rating <= 0) {
+                // A rated player's change counts only games against rated players (art. 8.3.1);
+                // an unrated player's first rating only games against rated opponents (art. 7.1.4).
+                game.leftOutBecause = QStringLiteral("adversário sem rating");
+            } else {
+                game.counted = true;
+                figures.counted.push_back({ opponent->rating, scoreHalves(entry.result) });
+            }
+            figures.games.push_back(game);
+        }
+        if (player.rating > 0) {
+            const std::optional<ListedK> listed
+                = kSource && player.fideId > 0 ? kSource->kFor(player.fideId) : std::nullopt;
+            if (listed && listed->k > 0) {
+                figures.chosenK = listed->k;
+                figures.kOrigin = KOrigin::List;
+                figures.listMonth = listed->month;
+            } else {
+                figures.chosenK = estimatedK(player.rating, player.birthYear, m_year);
+            }
+        }
+        compute(int(row));
+    }
+}
+
+int TournamentReport::estimatedK(int rating, int birthYear, int eventYear)
+{
+    if (birthYear > 0 && eventYear > 0 && eventYear <= birthYear + JuniorUntilAge && rating < JuniorBelow)
+        return JuniorK;
+    if (rating >= SeniorFrom)
+        return SeniorK;
+    return StandardK;
+}
+
+void TournamentReport::setK(int row, int k)
+{
+    PlayerFigures &figures = m_figures[std::size_t(row)];
+    if (player(row).rating <= 0 || k <= 0)
+        return;
+    figures.chosenK = k;
+    figures.kOrigin = KOrigin::User;
+    compute(row);
+}
+
+void TournamentReport::compute(int row)
+{
+    const TrfPlayer &player = m_event.players[std::size_t(row)];
+    PlayerFigures &figures = m_figures[std::size_t(row)];
+    if (player.rating > 0) {
+        figures.change = fide::ratedChange(player.rating, figures.chosenK, figures.counted);
+        std::size_t next = 0;
+        for (PlayerGame &game : figures.games) {
+            if (game.counted)
+                game.change = figures.change.games[next++];
+        }
+    } else {
+        figures.first = fide::firstRating(figures.counted);
+    }
+}
+
+} // namespace zul::tournament
