@@ -74,7 +74,7 @@ frmAbout::frmAbout(const AboutServices &services, QWidget *owner)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Sobre Rating ZUL"));
+    setWindowTitle(tr("Sobre Rating ZUL"));
     setWindowIcon(programIcon());
     setFixedSize(twipsSize(6165, 3885));
     createControls();
@@ -106,10 +106,10 @@ void frmAbout::createControls()
     lblVersion = makeLabel(this, "lblVersion", twipsRect(1170, 900, 4095, 225));
 
     lblDescription = makeLabel(this, "lblDescription", twipsRect(1170, 1245, 4095, 1170),
-        QStringLiteral("Este aplicativo calcula o seu novo rating FIDE baseado em seu rating anterior e a sua "
-                       "atuação em determinado torneio. Ou o seu rating inicial caso ainda não o tenha, desde "
-                       "que já tenha disputado um mínimo de 16 partidas com adversários que possuem rating "
-                       "FIDE. Ainda oferece a ferramenta de um moderno relógio de xadrez digital."));
+        tr("Este aplicativo calcula o seu novo rating FIDE baseado em seu rating anterior e a sua "
+           "atuação em determinado torneio. Ou o seu rating inicial caso ainda não o tenha, desde "
+           "que já tenha disputado um mínimo de 16 partidas com adversários que possuem rating "
+           "FIDE. Ainda oferece a ferramenta de um moderno relógio de xadrez digital."));
     lblDescription->setWordWrap(true);
     setBlackText(lblDescription);
     fitWrappedText(lblDescription);
@@ -125,20 +125,20 @@ void frmAbout::createControls()
     Line1[0]->setColor(QColor(255, 255, 255));
     Line1[0]->setLineWidth(2);
 
-    Label1 = makeLabel(this, "Label1", twipsRect(480, 2640, 3375, 255), QStringLiteral("ZUL - Orvendal"));
+    Label1 = makeLabel(this, "Label1", twipsRect(480, 2640, 3375, 255), tr("ZUL - Orvendal"));
     Label2 = makeLabel(this, "Label2", twipsRect(480, 3000, 3255, 615),
-        QStringLiteral("Programa livre, feito pela equipe do Rating ZUL para os enxadristas e os "
-                       "organizadores de torneios."));
+        tr("Programa livre, feito pela equipe do Rating ZUL para os enxadristas e os "
+           "organizadores de torneios."));
     Label2->setWordWrap(true);
     fitWrappedText(Label2);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4245, 2625, 1467, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipsRect(4260, 3075, 1452, 345));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
@@ -161,8 +161,8 @@ void frmAbout::showModal()
 
 void frmAbout::Form_Load()
 {
-    lblVersion->setText(QStringLiteral("Versão ") + integerText(AppInfo::major) + QStringLiteral(".")
-        + integerText(AppInfo::minor) + QStringLiteral(".") + integerText(AppInfo::revision));
+    lblVersion->setText(tr("Versão ") + integerText(AppInfo::major) + QStringLiteral(".") + integerText(AppInfo::minor)
+        + QStringLiteral(".") + integerText(AppInfo::revision));
     lblTitle->setText(AppInfo::title());
     lblTitle->adjustSize();
 }
@@ -198,7 +198,7 @@ void frmAbout::StartSysInfo()
     } catch (const std::exception &) {
         // Unreadable registry data ends the search like a tool that is not there.
     }
-    m_services.messageBoxes.show(this, QStringLiteral("System Information Is Unavailable At This Time"));
+    m_services.messageBoxes.show(this, tr("System Information Is Unavailable At This Time"));
 }
 
 Flag frmAbout::GetKeyValue(

@@ -12,8 +12,8 @@ namespace zul::fide {
 GamesTable::GamesTable(QWidget *parent)
     : QTableWidget(0, ColumnCount, parent)
 {
-    setHorizontalHeaderLabels({ QStringLiteral("Rating do adversário"), QStringLiteral("Resultado"),
-        QStringLiteral("Diferença"), QStringLiteral("Esperado"), QStringLiteral("K × (R − E)") });
+    setHorizontalHeaderLabels(
+        { tr("Rating do adversário"), tr("Resultado"), tr("Diferença"), tr("Esperado"), tr("K × (R − E)") });
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -21,6 +21,8 @@ public:
     virtual void showClock(QWidget *owner) = 0;
     virtual void showFide(QWidget *owner, const WorksheetValues &worksheet) = 0;
     virtual void showAbout(QWidget *owner) = 0;
+    virtual void showManual(QWidget *owner) = 0;
+    virtual void showShortcuts(QWidget *owner) = 0;
 };
 
 } // namespace zul

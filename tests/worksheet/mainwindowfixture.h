@@ -20,11 +20,15 @@ public:
         fideValues = worksheet;
     }
     void showAbout(QWidget *) override { ++aboutShown; }
+    void showManual(QWidget *) override { ++manualShown; }
+    void showShortcuts(QWidget *) override { ++shortcutsShown; }
 
     int clockShown = 0;
     int fideShown = 0;
     zul::WorksheetValues fideValues;
     int aboutShown = 0;
+    int manualShown = 0;
+    int shortcutsShown = 0;
 };
 
 // A main window on fake services, loaded and shown as the start routine shows it.

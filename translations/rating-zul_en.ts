@@ -1,0 +1,709 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>ShortcutList</name>
+    <message>
+        <source>Janela principal</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Novo: esvazia a planilha e a lista dos adversários</source>
+        <translation>New: empties the worksheet and the opponents&apos; list</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Abre o relógio de xadrez</source>
+        <translation>Opens the chess clock</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Abre as regras FIDE atuais</source>
+        <translation>Opens FIDE&apos;s current rules</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sai do programa</source>
+        <translation>Quits the program</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Abre o manual</source>
+        <translation>Opens the manual</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Abre o menu Opções</source>
+        <translation>Opens the Options menu</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Abre o menu Ajuda</source>
+        <translation>Opens the Help menu</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Passa ao campo seguinte ou ao anterior</source>
+        <translation>Moves to the next or the previous field</translation>
+    </message>
+    <message>
+        <source>Enter no rating de um adversário</source>
+        <translation>Enter in an opponent&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Passa ao adversário seguinte; depois do último, a &quot;Calcular média&quot;</source>
+        <translation>Moves to the next opponent; after the last one, to &quot;Work out average&quot;</translation>
+    </message>
+    <message>
+        <source>Setas, Page Up, Page Down na barra do adversário</source>
+        <translation>Arrows, Page Up, Page Down on the opponent&apos;s scroll bar</translation>
+    </message>
+    <message>
+        <source>Mostra outro adversário da lista</source>
+        <translation>Shows another opponent of the list</translation>
+    </message>
+    <message>
+        <source>Espaço em &quot;Não tenho&quot;</source>
+        <translation>Space on &quot;I have none&quot;</translation>
+    </message>
+    <message>
+        <source>Marca ou desmarca: calcula o primeiro rating</source>
+        <translation>Ticks or clears it: works out a first rating</translation>
+    </message>
+    <message>
+        <source>Enter ou Espaço num botão</source>
+        <translation>Enter or Space on a button</translation>
+    </message>
+    <message>
+        <source>Pressiona o botão</source>
+        <translation>Presses the button</translation>
+    </message>
+    <message>
+        <source>Relógio</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Enter ou Espaço no botão de um jogador</source>
+        <translation>Enter or Space on a player&apos;s button</translation>
+    </message>
+    <message>
+        <source>Encerra o lance desse jogador e passa a vez ao outro</source>
+        <translation>Ends that player&apos;s move and starts the other&apos;s</translation>
+    </message>
+    <message>
+        <source>Setas, Page Up, Page Down numa barra de minutos</source>
+        <translation>Arrows, Page Up, Page Down on a minutes scroll bar</translation>
+    </message>
+    <message>
+        <source>Muda os minutos desse lado</source>
+        <translation>Changes that side&apos;s minutes</translation>
+    </message>
+    <message>
+        <source>Espaço em &quot;Pausa&quot;</source>
+        <translation>Space on &quot;Pause&quot;</translation>
+    </message>
+    <message>
+        <source>Para ou continua os dois relógios</source>
+        <translation>Stops or resumes both clocks</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Não faz nada: o relógio só fecha pelo botão de fechar, para não perder uma partida</source>
+        <translation>Does nothing: the clock closes only by its close button, so that no game is lost</translation>
+    </message>
+    <message>
+        <source>Regras FIDE atuais</source>
+        <translation>FIDE&apos;s current rules</translation>
+    </message>
+    <message>
+        <source>Alt+R, Alt+S</source>
+        <translation>Alt+R, Alt+N</translation>
+    </message>
+    <message>
+        <source>Vai ao rating FIDE atual, ou marca &quot;Sem rating FIDE&quot;</source>
+        <translation>Goes to the current FIDE rating, or ticks &quot;No FIDE rating&quot;</translation>
+    </message>
+    <message>
+        <source>Alt+4, Alt+2, Alt+0</source>
+        <translation>Alt+4, Alt+2, Alt+0</translation>
+    </message>
+    <message>
+        <source>Escolhe o fator K de 40, 20 ou 10</source>
+        <translation>Chooses the K factor of 40, 20 or 10</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>Vai à tabela das partidas</source>
+        <translation>Goes to the table of games</translation>
+    </message>
+    <message>
+        <source>Enter na tabela</source>
+        <translation>Enter in the table</translation>
+    </message>
+    <message>
+        <source>Do rating ao resultado; do resultado à partida seguinte, criada depois da última</source>
+        <translation>From the rating to the result; from the result to the next game, added after the last one</translation>
+    </message>
+    <message>
+        <source>Ctrl+V na tabela</source>
+        <translation>Ctrl+V in the table</translation>
+    </message>
+    <message>
+        <source>Cola partidas, uma por linha: rating e resultado separados por tabulação ou ponto e vírgula</source>
+        <translation>Pastes games, one a line: rating and result separated by a tab or a semicolon</translation>
+    </message>
+    <message>
+        <source>Alt+A, Alt+E</source>
+        <translation>Alt+A, Alt+E</translation>
+    </message>
+    <message>
+        <source>Adiciona uma partida, ou remove a partida escolhida</source>
+        <translation>Adds a game, or removes the chosen game</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Copia o cálculo inteiro como texto</source>
+        <translation>Copies the whole calculation as text</translation>
+    </message>
+    <message>
+        <source>Alt+F, Esc</source>
+        <translation>Alt+L, Esc</translation>
+    </message>
+    <message>
+        <source>Fecha a janela</source>
+        <translation>Closes the window</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Enter, Esc</source>
+        <translation>Enter, Esc</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Abre as informações do sistema</source>
+        <translation>Opens the system information</translation>
+    </message>
+</context>
+<context>
+    <name>zul::fide::GamesTable</name>
+    <message>
+        <source>Rating do adversário</source>
+        <translation>Opponent&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>K × (R − E)</source>
+        <translation>K × (R − E)</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmAbout</name>
+    <message>
+        <source>Sobre Rating ZUL</source>
+        <translation>About Rating ZUL</translation>
+    </message>
+    <message>
+        <source>Este aplicativo calcula o seu novo rating FIDE baseado em seu rating anterior e a sua atuação em determinado torneio. Ou o seu rating inicial caso ainda não o tenha, desde que já tenha disputado um mínimo de 16 partidas com adversários que possuem rating FIDE. Ainda oferece a ferramenta de um moderno relógio de xadrez digital.</source>
+        <translation>This application works out your new FIDE rating from your previous rating and your performance in a tournament. Or your first rating if you have none yet, provided you have played at least 16 games against opponents with a FIDE rating. It also offers a modern digital chess clock.</translation>
+    </message>
+    <message>
+        <source>ZUL - Orvendal</source>
+        <translation>ZUL - Orvendal</translation>
+    </message>
+    <message>
+        <source>Programa livre, feito pela equipe do Rating ZUL para os enxadristas e os organizadores de torneios.</source>
+        <translation>Free software, made by the Rating ZUL team for chess players and tournament organisers.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;System Info...</translation>
+    </message>
+    <message>
+        <source>Versão </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>System Information Is Unavailable At This Time</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmFide</name>
+    <message>
+        <source>fora do cálculo</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>Rating vazio: a partida fica fora do cálculo.</source>
+        <translation>Empty rating: the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Rating ilegível (use só algarismos): a partida fica fora do cálculo.</source>
+        <translation>Unreadable rating (use digits only): the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Resultado vazio: a partida fica fora do cálculo.</source>
+        <translation>Empty result: the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Resultado ilegível (use 1, ½ ou 0): a partida fica fora do cálculo.</source>
+        <translation>Unreadable result (use 1, ½ or 0): the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Regras FIDE atuais - Rating ZUL</source>
+        <translation>FIDE&apos;s current rules - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>&amp;Rating FIDE atual:</source>
+        <translation>Current FIDE &amp;rating:</translation>
+    </message>
+    <message>
+        <source>&amp;Sem rating FIDE</source>
+        <translation>&amp;No FIDE rating</translation>
+    </message>
+    <message>
+        <source>Fator K:</source>
+        <translation>K factor:</translation>
+    </message>
+    <message>
+        <source>&amp;40: menos de 30 partidas com rating concluídas, ou menos de 18 anos e rating abaixo de 2300</source>
+        <translation>&amp;40: fewer than 30 rated games completed, or under 18 years old with a rating below 2300</translation>
+    </message>
+    <message>
+        <source>&amp;20: rating abaixo de 2400</source>
+        <translation>&amp;20: rating below 2400</translation>
+    </message>
+    <message>
+        <source>1&amp;0: já alcançou 2400</source>
+        <translation>1&amp;0: has reached 2400</translation>
+    </message>
+    <message>
+        <source>&amp;Partidas:</source>
+        <translation>&amp;Games:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar partida</source>
+        <translation>&amp;Add game</translation>
+    </message>
+    <message>
+        <source>R&amp;emover partida</source>
+        <translation>R&amp;emove game</translation>
+    </message>
+    <message>
+        <source>Variação do rating</source>
+        <translation>Rating change</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Pontos esperados:</source>
+        <translation>Expected points:</translation>
+    </message>
+    <message>
+        <source>Soma de (R − E):</source>
+        <translation>Sum of (R − E):</translation>
+    </message>
+    <message>
+        <source>K usado:</source>
+        <translation>K used:</translation>
+    </message>
+    <message>
+        <source>K × soma:</source>
+        <translation>K × sum:</translation>
+    </message>
+    <message>
+        <source>Variação:</source>
+        <translation>Change:</translation>
+    </message>
+    <message>
+        <source>Novo rating:</source>
+        <translation>New rating:</translation>
+    </message>
+    <message>
+        <source>Primeiro rating</source>
+        <translation>First rating</translation>
+    </message>
+    <message>
+        <source>Ra (com 2 empates contra 1800):</source>
+        <translation>Ra (with 2 draws against 1800):</translation>
+    </message>
+    <message>
+        <source>p:</source>
+        <translation>p:</translation>
+    </message>
+    <message>
+        <source>dp:</source>
+        <translation>dp:</translation>
+    </message>
+    <message>
+        <source>Primeiro rating:</source>
+        <translation>First rating:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copia o cálculo inteiro como texto</source>
+        <translation>Copies the whole calculation as text</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source> (limitada)</source>
+        <translation> (capped)</translation>
+    </message>
+    <message>
+        <source>Digite o rating FIDE atual, ou marque &quot;Sem rating FIDE&quot;.</source>
+        <translation>Type the current FIDE rating, or tick &quot;No FIDE rating&quot;.</translation>
+    </message>
+    <message>
+        <source> 1 linha fora do cálculo (marcada).</source>
+        <translation> 1 row left out of the calculation (marked).</translation>
+    </message>
+    <message>
+        <source> %1 linhas fora do cálculo (marcadas).</source>
+        <translation> %1 rows left out of the calculation (marked).</translation>
+    </message>
+    <message>
+        <source>Nenhuma partida completa na tabela.</source>
+        <translation>No complete game in the table.</translation>
+    </message>
+    <message>
+        <source>Calculado com %1 partida%2.</source>
+        <translation>Worked out from %1 game%2.</translation>
+    </message>
+    <message>
+        <source>%1 (reduzido de %2)</source>
+        <translation>%1 (reduced from %2)</translation>
+    </message>
+    <message>
+        <source> K reduzido para %1: %2 partidas × %3 passariam de %4.</source>
+        <translation> K reduced to %1: %2 games × %3 would exceed %4.</translation>
+    </message>
+    <message>
+        <source> Diferenças acima de 400 contam como 400 (abaixo de 2650).</source>
+        <translation> Differences above 400 count as 400 (below 2650).</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: são necessárias ao menos %1 partidas contra adversários com rating (há %2).</source>
+        <translation>No first rating: at least %1 games against rated opponents are needed (there are %2).</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: com zero pontos, as partidas não contam.</source>
+        <translation>No first rating: with zero points, the games do not count.</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: o resultado, %1, fica abaixo de %2 e não é publicado.</source>
+        <translation>No first rating: the result, %1, is below %2 and is not published.</translation>
+    </message>
+    <message>
+        <source>Primeiro rating com %1 partidas.</source>
+        <translation>First rating from %1 games.</translation>
+    </message>
+    <message>
+        <source> Limitado ao máximo de %1.</source>
+        <translation> Capped at the maximum of %1.</translation>
+    </message>
+    <message>
+        <source>	Fator K: %1</source>
+        <translation>	K factor: %1</translation>
+    </message>
+    <message>
+        <source>Partida	</source>
+        <translation>Game	</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmMain</name>
+    <message>
+        <source>Bem-vindo ao Rating ZUL.</source>
+        <translation>Welcome to Rating ZUL.</translation>
+    </message>
+    <message>
+        <source>Rating ZUL - Orvendal</source>
+        <translation>Rating ZUL - Orvendal</translation>
+    </message>
+    <message>
+        <source>Rating anterior:</source>
+        <translation>Previous rating:</translation>
+    </message>
+    <message>
+        <source>Seu rating antigo</source>
+        <translation>Your old rating</translation>
+    </message>
+    <message>
+        <source>Não tenho</source>
+        <translation>I have none</translation>
+    </message>
+    <message>
+        <source>Seu primeiro rating</source>
+        <translation>Your first rating</translation>
+    </message>
+    <message>
+        <source>Quantidade de jogos:</source>
+        <translation>Number of games:</translation>
+    </message>
+    <message>
+        <source>Total de jogos</source>
+        <translation>Total of games</translation>
+    </message>
+    <message>
+        <source>Pontos ganhos:</source>
+        <translation>Points scored:</translation>
+    </message>
+    <message>
+        <source>Total de pontos</source>
+        <translation>Total of points</translation>
+    </message>
+    <message>
+        <source>Lista dos ratings dos adversários</source>
+        <translation>List of the opponents&apos; ratings</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Limpa ratings dos adversários</source>
+        <translation>Clears the opponents&apos; ratings</translation>
+    </message>
+    <message>
+        <source>Média dos ratings:</source>
+        <translation>Average rating:</translation>
+    </message>
+    <message>
+        <source>Média dos ratings dos adversários</source>
+        <translation>Average of the opponents&apos; ratings</translation>
+    </message>
+    <message>
+        <source>Calcular média</source>
+        <translation>Work out average</translation>
+    </message>
+    <message>
+        <source>Novo rating:</source>
+        <translation>New rating:</translation>
+    </message>
+    <message>
+        <source>Seu novo rating</source>
+        <translation>Your new rating</translation>
+    </message>
+    <message>
+        <source>Calcular rating</source>
+        <translation>Work out rating</translation>
+    </message>
+    <message>
+        <source>Rating anterior pronto</source>
+        <translation>Previous rating ready</translation>
+    </message>
+    <message>
+        <source>Quantidade de jogos pronta</source>
+        <translation>Number of games ready</translation>
+    </message>
+    <message>
+        <source>Pontos ganhos prontos</source>
+        <translation>Points scored ready</translation>
+    </message>
+    <message>
+        <source>Média dos ratings pronta</source>
+        <translation>Average rating ready</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Relógio</source>
+        <translation>&amp;Clock</translation>
+    </message>
+    <message>
+        <source>Regras &amp;FIDE atuais...</source>
+        <translation>Current &amp;FIDE rules...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Digite o seu rating atual, ou clique em &apos;Não tenho&apos;.</source>
+        <translation>Type your current rating, or click &apos;I have none&apos;.</translation>
+    </message>
+    <message>
+        <source>Clique aqui se ainda não possui rating.</source>
+        <translation>Click here if you have no rating yet.</translation>
+    </message>
+    <message>
+        <source>Digite o total de partidas jogadas. Mínimo 16 para primeiro rating.</source>
+        <translation>Type the number of games played. At least 16 for a first rating.</translation>
+    </message>
+    <message>
+        <source>Total de pontos obtidos: 1=Vitória, 0.5=Empate, 0=Derrota.</source>
+        <translation>Total of points scored: 1=Win, 0.5=Draw, 0=Loss.</translation>
+    </message>
+    <message>
+        <source>Digite o rating dos adversários, ou preencha campo &apos;Média dos ratings&apos;.</source>
+        <translation>Type the opponents&apos; ratings, or fill in &apos;Average rating&apos;.</translation>
+    </message>
+    <message>
+        <source>Zera a lista de ratings dos adversários.</source>
+        <translation>Clears the list of the opponents&apos; ratings.</translation>
+    </message>
+    <message>
+        <source>Digite a média dos ratings dos adversários, ou clique em &apos;Calcular média&apos;.</source>
+        <translation>Type the opponents&apos; average rating, or click &apos;Work out average&apos;.</translation>
+    </message>
+    <message>
+        <source>Calcula a média dos ratings da lista de ratings dos adversários.</source>
+        <translation>Works out the average of the list of the opponents&apos; ratings.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Calcular rating&apos; para obter o seu novo rating.</source>
+        <translation>Click &apos;Work out rating&apos; to get your new rating.</translation>
+    </message>
+    <message>
+        <source>Calcula o seu novo rating.</source>
+        <translation>Works out your new rating.</translation>
+    </message>
+    <message>
+        <source>Menu de opções.</source>
+        <translation>Options menu.</translation>
+    </message>
+    <message>
+        <source>Aguarde a próxima versão!</source>
+        <translation>Wait for the next version!</translation>
+    </message>
+    <message>
+        <source>Rating do adversário</source>
+        <translation>Opponent&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Atalhos de teclado</source>
+        <translation>&amp;Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Menu de ajuda.</source>
+        <translation>Help menu.</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmManual</name>
+    <message>
+        <source>Manual - Rating ZUL</source>
+        <translation>Manual - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmShortcuts</name>
+    <message>
+        <source>Atalhos de teclado - Rating ZUL</source>
+        <translation>Keyboard shortcuts - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>O que faz</source>
+        <translation>What it does</translation>
+    </message>
+    <message>
+        <source>Atalhos de teclado</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+</TS>
