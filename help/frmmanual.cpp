@@ -45,9 +45,14 @@ QString frmManual::guidePage(const QString &language)
                                             : QStringLiteral("qrc:/guide/guia-pt_BR.html");
 }
 
-void frmManual::showModal()
+void frmManual::Form_Load()
 {
     txtGuide->setSource(QUrl(guidePage(installedLanguage())));
+}
+
+void frmManual::showModal()
+{
+    Form_Load();
     LoadedForms::add(this);
     fitToOwnerScreen(this, parentWidget());
     centreOnOwner(this, parentWidget());

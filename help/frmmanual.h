@@ -20,6 +20,9 @@ public:
     // is closed.
     void showModal();
 
+    // Opens the guide in the program's language at its start; every showing runs it again.
+    void Form_Load();
+
     // The guide's page for a language as Qt's resource path ("qrc:/guide/...").
     static QString guidePage(const QString &language);
 
