@@ -93,7 +93,6 @@ void frmAbout::createControls()
     picIcon->setPalette(iconPalette);
     picIcon->setPixmap(programIconPixmap());
     picIcon->resize(picIcon->sizeHint());
-    picIcon->setFocusPolicy(Qt::StrongFocus);
 
     lblTitle = makeLabel(this, "lblTitle", twipsRect(1665, 360, 2910, 300));
     QFont titleFont = lblTitle->font();
@@ -144,7 +143,6 @@ void frmAbout::createControls()
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     setTabOrder(cmdOK, cmdSysInfo);
-    setTabOrder(cmdSysInfo, picIcon);
 }
 
 void frmAbout::showModal()

@@ -48,6 +48,9 @@ void GamesTable::appendRows(int count)
             shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(row, column, shown);
         }
+        // An empty cell is read by its column: a screen reader names the row itself.
+        for (int column = 0; column < ColumnCount; ++column)
+            item(row, column)->setData(Qt::AccessibleDescriptionRole, horizontalHeaderItem(column)->text());
     }
 }
 

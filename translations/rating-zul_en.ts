@@ -667,6 +667,10 @@
         <source>Menu de ajuda.</source>
         <translation>Help menu.</translation>
     </message>
+    <message>
+        <source>Adversário</source>
+        <translation>Opponent</translation>
+    </message>
 </context>
 <context>
     <name>zul::frmManual</name>

@@ -184,6 +184,8 @@ void frmMain::createControls()
     Label4->setBuddy(Text4);
     Label5->setBuddy(Text5);
     Label7->setBuddy(Text6);
+    // The slot scroll bar has no caption of its own; the slot it shows is Label4's.
+    HScroll1->setAccessibleName(tr("Adversário"));
     Check2->setAccessibleName(tr("Rating anterior pronto"));
     Check3->setAccessibleName(tr("Quantidade de jogos pronta"));
     Check4->setAccessibleName(tr("Pontos ganhos prontos"));
