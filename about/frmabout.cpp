@@ -38,13 +38,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const Q
     return created;
 }
 
-void setBlackText(QLabel *label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-}
-
 // Faces differ from desktop to desktop; shrink a wrapped label's face until its text fits the
 // box it was designed with.
 void fitWrappedText(QLabel *label)
@@ -100,7 +93,6 @@ void frmAbout::createControls()
     titleFont.setPointSize(12);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    setBlackText(lblTitle);
 
     lblVersion = makeLabel(this, "lblVersion", twipsRect(1170, 900, 4095, 225));
 
@@ -110,7 +102,6 @@ void frmAbout::createControls()
            "que já tenha disputado um mínimo de 16 partidas com adversários que possuem rating "
            "FIDE. Ainda oferece a ferramenta de um moderno relógio de xadrez digital."));
     lblDescription->setWordWrap(true);
-    setBlackText(lblDescription);
     fitWrappedText(lblDescription);
 
     // An etched separator: a grey line with a white one just below it.

@@ -1,6 +1,7 @@
 #include "frmfide.h"
 
 #include "appinfo.h"
+#include "contrast.h"
 #include "enterpressesbutton.h"
 #include "gameinput.h"
 #include "gamestable.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -30,7 +32,6 @@ constexpr int DefaultK = 20;
 
 // What a row left out of the calculation shows in its difference cell.
 const char *const LeftOut = QT_TRANSLATE_NOOP("zul::frmFide", "fora do cálculo");
-const QBrush MarkedCell(QColor(255, 214, 214));
 
 // Why a cell keeps its row out of the calculation; empty when the cell reads.
 QString ratingProblem(const QString &text)
@@ -53,7 +54,9 @@ QString resultProblem(const QString &text)
 
 void mark(QTableWidgetItem *cell, const QString &problem)
 {
-    cell->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : QVariant(MarkedCell));
+    // Chosen against the table's palette, so that the cell's text reads in a dark theme too.
+    const QVariant marked = QBrush(markedBackground(cell->tableWidget()->palette()));
+    cell->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : marked);
     cell->setToolTip(problem);
 }
 
@@ -94,7 +97,12 @@ QLineEdit *frmFide::output(const char *name, const QString &caption, QFormLayout
 
 void frmFide::createControls()
 {
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the window's own buttons scrolls where the screen is too small for it, so
+    // that those buttons stay in reach.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto *player = new QFormLayout;
     lblRating = new QLabel(tr("&Rating FIDE atual:"));
@@ -182,7 +190,15 @@ void frmFide::createControls()
     windowButtons->addStretch();
     windowButtons->addWidget(cmdCopy);
     windowButtons->addWidget(cmdClose);
-    layout->addLayout(windowButtons);
+    auto *scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("scroller"));
+    scroller->setWidget(content);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto *window = new QVBoxLayout(this);
+    window->addWidget(scroller, 1);
+    window->addLayout(windowButtons);
 
     // Enter belongs to the table (next cell, new row); no button may take it as the default.
     for (QPushButton *button : { cmdAdd, cmdRemove, cmdCopy, cmdClose }) {
@@ -204,13 +220,17 @@ void frmFide::createControls()
     connect(cmdCopy, &QPushButton::clicked, this, &frmFide::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    resize(720, 640);
+    // The size the content asks for, as far as the screen allows (showModal).
+    const QSize margins(window->contentsMargins().left() + window->contentsMargins().right(),
+        window->contentsMargins().top() + window->contentsMargins().bottom() + window->spacing());
+    resize(content->sizeHint().expandedTo(QSize(720, 0)) + margins + QSize(0, cmdClose->sizeHint().height()));
 }
 
 void frmFide::showModal(double previousRating, bool noRating, const QList<int> &opponentRatings)
 {
     Form_Load(previousRating, noRating, opponentRatings);
     LoadedForms::add(this);
+    fitToOwnerScreen(this, parentWidget());
     centreOnOwner(this, parentWidget());
     exec();
     LoadedForms::remove(this);
