@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "conversions.h"
+#include "designfont.h"
 #include "directorylookup.h"
 #include "enterpressesbutton.h"
 #include "lineshape.h"
@@ -70,6 +71,7 @@ frmAbout::frmAbout(const AboutServices &services, QWidget *owner)
     setWindowTitle(tr("Sobre Rating ZUL"));
     setWindowIcon(programIcon());
     setFixedSize(twipsSize(6165, 3885));
+    setFont(designFont());
     createControls();
     // OK stays the default that Enter presses; Enter on System Info presses System Info.
     EnterPressesButton::install(this);

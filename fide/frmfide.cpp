@@ -109,7 +109,7 @@ void frmFide::createControls()
     txtRating = new TextBox;
     txtRating->setObjectName(QStringLiteral("txtRating"));
     txtRating->setMaxLength(4);
-    txtRating->setMaximumWidth(txtRating->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    fitRatingBox();
     txtRating->setAccessibleName(withoutMnemonic(lblRating->text()));
     lblRating->setBuddy(txtRating);
     chkUnrated = new QCheckBox(tr("&Sem rating FIDE"));
@@ -224,6 +224,19 @@ void frmFide::createControls()
     const QSize margins(window->contentsMargins().left() + window->contentsMargins().right(),
         window->contentsMargins().top() + window->contentsMargins().bottom() + window->spacing());
     resize(content->sizeHint().expandedTo(QSize(720, 0)) + margins + QSize(0, cmdClose->sizeHint().height()));
+}
+
+// Four digits and a little room, in the font the box has now.
+void frmFide::fitRatingBox()
+{
+    txtRating->setMaximumWidth(txtRating->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+}
+
+void frmFide::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && txtRating)
+        fitRatingBox();
 }
 
 void frmFide::showModal(double previousRating, bool noRating, const QList<int> &opponentRatings)

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,8 +25,8 @@ frmShortcuts::frmShortcuts(QWidget *owner)
     trvKeys->setHeaderLabels({ tr("Tecla"), tr("O que faz") });
     trvKeys->setAccessibleName(tr("Atalhos de teclado"));
     trvKeys->setRootIsDecorated(false);
-    trvKeys->setWordWrap(true);
-    trvKeys->setUniformRowHeights(false);
+    // Each text whole: where the window is too narrow for them, the list scrolls sideways.
+    trvKeys->setTextElideMode(Qt::ElideNone);
     QTreeWidgetItem *window = nullptr;
     for (const KeyShortcut &key : ShortcutList::all()) {
         if (!window || window->text(0) != ShortcutList::tr(key.window)) {
@@ -39,8 +40,8 @@ frmShortcuts::frmShortcuts(QWidget *owner)
         }
         new QTreeWidgetItem(window, { ShortcutList::tr(key.keys), ShortcutList::tr(key.action) });
     }
-    trvKeys->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    trvKeys->header()->setStretchLastSection(true);
+    trvKeys->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    trvKeys->header()->setStretchLastSection(false);
     trvKeys->expandAll();
 
     cmdClose = new QPushButton(tr("&Fechar"));
@@ -55,7 +56,14 @@ frmShortcuts::frmShortcuts(QWidget *owner)
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
 
-    resize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 34);
+    // Wide enough for both columns and tall enough for every row, as far as the screen allows
+    // (showModal).
+    trvKeys->resizeColumnToContents(0);
+    trvKeys->resizeColumnToContents(1);
+    const int columns = trvKeys->columnWidth(0) + trvKeys->columnWidth(1);
+    const int rows = trvKeys->sizeHintForRow(0) * (int(ShortcutList::all().size()) + 6);
+    resize(columns + 4 * layout->contentsMargins().left() + trvKeys->verticalScrollBar()->sizeHint().width(),
+        rows + cmdClose->sizeHint().height() + trvKeys->header()->sizeHint().height());
 }
 
 void frmShortcuts::showModal()

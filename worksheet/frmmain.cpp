@@ -4,6 +4,7 @@
 #include "checkbox.h"
 #include "conversions.h"
 #include "enterpressesbutton.h"
+#include "fittedcontrols.h"
 #include "fittedlabel.h"
 #include "lineshape.h"
 #include "loadedforms.h"
@@ -102,10 +103,19 @@ frmMain::frmMain(const MainWindowServices &services)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     createMenu();
     createControls();
+    fitControlsToFont();
     createHints();
     setTabOrderAsDesigned();
     EnterPressesButton::install(this);
-    setFixedSize(twips(ClientWidth), menuBar()->sizeHint().height() + twips(ClientHeight));
+    fixSize();
+}
+
+// The designed client area below the menu bar, and whatever a larger face adds to the menu and
+// the status bar.
+void frmMain::fixSize()
+{
+    setFixedSize(twips(ClientWidth),
+        menuBar()->sizeHint().height() + twips(ClientHeight) - twips(StatusBarHeight) + sbStatusBar->height());
 }
 
 frmMain::~frmMain()
@@ -212,6 +222,26 @@ void frmMain::createControls()
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
+}
+
+// The window follows the desktop's face; where a face is too large for the design, captions grow
+// around their rows and the boxes and buttons shrink their own face, so that nothing is cut.
+void frmMain::fitControlsToFont()
+{
+    auto *fitted = new FittedControls(this);
+    // Each caption up to the box of its row; "Não tenho" and "Limpar" up to the window's edge.
+    constexpr int gap = 4;
+    for (QLabel *caption : { Label1, Label2, Label3, Label5, Label7 })
+        fitted->fitText(caption, QString(), Text1->x() - caption->x() - gap);
+    const int edge = twips(ClientWidth) - twips(240);
+    fitted->fitText(Check1, QString(), edge - Check1->x());
+    fitted->fitText(Command3, QString(), edge - Command3->x());
+    for (QPushButton *button : { Command1, Command2 })
+        fitted->fitText(button);
+    for (TextBox *box : { Text1, Text2, Text3, Text4, Text5, Text6 })
+        fitted->fitText(box, QString(box->maxLength(), u'0'));
+    fitted->holdHeight(sbStatusBar, m_statusLabel);
+    connect(fitted, &FittedControls::refitted, this, &frmMain::fixSize);
 }
 
 void frmMain::createMenu()

@@ -62,6 +62,8 @@ private:
     void createControls();
     void createMenu();
     void createHints();
+    void fitControlsToFont();
+    void fixSize();
     void setTabOrderAsDesigned();
 
     void Form_Load();

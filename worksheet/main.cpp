@@ -1,6 +1,7 @@
 #include "appinfo.h"
 #include "appwindows.h"
 #include "commandline.h"
+#include "designfont.h"
 #include "desktoprequired.h"
 #include "messageboxes.h"
 #include "module1.h"
@@ -12,7 +13,6 @@
 #include "translations.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char *argv[])
 {
@@ -30,10 +30,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(zul::programIcon());
     zul::installTranslations(app);
 
-    // The windows are laid out to the pixel for a small 8-point face.
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    // The windows are laid out to the pixel for a small 8-point face; message boxes match them.
+    QApplication::setFont(zul::designFont());
 
     zul::UserSettingsStore settings;
     zul::QtMessageBoxes messageBoxes;
