@@ -106,15 +106,16 @@ void frmAbout::createControls()
     lblDescription->setWordWrap(true);
     fitWrappedText(lblDescription);
 
-    // An etched separator: a grey line with a white one just below it.
+    // An etched separator: a shadow line with a light one just below it, in the palette's own
+    // shades, so that it stays etched and not glaring in a dark theme.
     Line1[1] = new LineShape(this, 225, 2430, 5657, 2430);
     Line1[1]->setObjectName(QStringLiteral("Line1_1"));
-    Line1[1]->setColor(QColor(128, 128, 128));
+    Line1[1]->setColor(palette().color(QPalette::Dark));
     Line1[1]->setPenStyle(Qt::SolidLine);
     Line1[1]->setLineWidth(1);
     Line1[0] = new LineShape(this, 240, 2445, 5657, 2445);
     Line1[0]->setObjectName(QStringLiteral("Line1_0"));
-    Line1[0]->setColor(QColor(255, 255, 255));
+    Line1[0]->setColor(palette().color(QPalette::Light));
     Line1[0]->setLineWidth(2);
 
     Label1 = makeLabel(this, "Label1", twipsRect(480, 2640, 3375, 255), tr("ZUL - Orvendal"));

@@ -14,7 +14,9 @@ GamesTable::GamesTable(QWidget *parent)
 {
     setHorizontalHeaderLabels(
         { tr("Rating do adversário"), tr("Resultado"), tr("Diferença"), tr("Esperado"), tr("K × (R − E)") });
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every column as wide as its heading and cells, in any face; the last takes what is left.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the table for the next control; the arrows and Enter move inside it.

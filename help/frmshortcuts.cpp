@@ -61,7 +61,7 @@ frmShortcuts::frmShortcuts(QWidget *owner)
     trvKeys->resizeColumnToContents(0);
     trvKeys->resizeColumnToContents(1);
     const int columns = trvKeys->columnWidth(0) + trvKeys->columnWidth(1);
-    const int rows = trvKeys->sizeHintForRow(0) * (int(ShortcutList::all().size()) + 6);
+    const int rows = trvKeys->sizeHintForRow(0) * (int(ShortcutList::all().size()) + 10);
     resize(columns + 4 * layout->contentsMargins().left() + trvKeys->verticalScrollBar()->sizeHint().width(),
         rows + cmdClose->sizeHint().height() + trvKeys->header()->sizeHint().height());
 }

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableWidget>
 
 namespace {
 
@@ -39,6 +41,19 @@ QStringList cutTexts(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->window() != window || !widget->isVisibleTo(window))
             continue;
+        // A table's headings, each in its column.
+        if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString heading = table->horizontalHeaderItem(column)->text();
+                const int needed = table->horizontalHeader()->fontMetrics().horizontalAdvance(heading);
+                if (table->horizontalHeader()->sectionSize(column) < needed)
+                    cut << QStringLiteral("heading \"%1\" needs %2 in %3")
+                               .arg(heading)
+                               .arg(needed)
+                               .arg(table->horizontalHeader()->sectionSize(column));
+            }
+            continue;
+        }
         QString text;
         QSize room = widget->contentsRect().size();
         if (auto *label = qobject_cast<QLabel *>(widget)) {

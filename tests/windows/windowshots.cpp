@@ -35,6 +35,8 @@ QPalette darkPalette()
     dark.setColor(QPalette::Light, QColor(90, 90, 90));
     dark.setColor(QPalette::Mid, QColor(70, 70, 70));
     dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+    dark.setColor(QPalette::Link, QColor(110, 170, 255));
+    dark.setColor(QPalette::LinkVisited, QColor(190, 140, 255));
     dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(150, 150, 150));
     dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
