@@ -22,7 +22,20 @@ CanberraAlertSound::~CanberraAlertSound()
 
 void CanberraAlertSound::play()
 {
-    // The context is made at the first loss, so that a run without one never touches audio.
+    playEvent("dialog-warning", "Tempo esgotado");
+}
+
+void CanberraAlertSound::playSignal(Signal signal)
+{
+    if (signal == Signal::Press)
+        playEvent("audio-volume-change", "Lance");
+    else
+        playEvent("bell", "Pouco tempo");
+}
+
+void CanberraAlertSound::playEvent(const char *id, const char *description)
+{
+    // The context is made at the first sound, so that a run without one never touches audio.
     if (!m_context) {
         m_context = new Context;
         if (ca_context_create(&m_context->context) == CA_SUCCESS) {
@@ -33,9 +46,9 @@ void CanberraAlertSound::play()
             m_context->context = nullptr;
         }
     }
-    const int result = m_context->context ? ca_context_play(m_context->context, 0, CA_PROP_EVENT_ID, "dialog-warning",
-                           CA_PROP_EVENT_DESCRIPTION, "Tempo esgotado", nullptr)
-                                          : CA_ERROR_NODRIVER;
+    const int result = m_context->context
+        ? ca_context_play(m_context->context, 0, CA_PROP_EVENT_ID, id, CA_PROP_EVENT_DESCRIPTION, description, nullptr)
+        : CA_ERROR_NODRIVER;
     if (result != CA_SUCCESS)
         QApplication::beep();
 }

@@ -5,6 +5,8 @@ namespace zul {
 class AlertSound;
 class MessageBoxes;
 class ScreenSaverInhibitor;
+class SettingsStore;
+class TextPrompt;
 class TickClock;
 
 // What the clock window needs from outside, each replaced by a double in tests. The services
@@ -14,6 +16,11 @@ struct ClockServices {
     TickClock &tickClock;
     AlertSound &alertSound;
     ScreenSaverInhibitor &screenSaver;
+    // Where the time controls and options are kept; without it nothing is kept between openings.
+    SettingsStore *settings = nullptr;
+    // The name of a control to save and the arbiter's corrections; without it those commands are
+    // not offered.
+    TextPrompt *prompt = nullptr;
 };
 
 } // namespace zul

@@ -4,6 +4,7 @@
 #include "clockservices.h"
 #include "messageboxes.h"
 #include "screensaverinhibitor.h"
+#include "textprompt.h"
 #include "tickclock.h"
 
 #include <optional>
@@ -12,7 +13,8 @@ namespace zul {
 
 // The real services of the clock window: the steady clock with QTimer wake-ups, libcanberra's
 // "dialog-warning" (or a beep), the desktop's screen-saver over D-Bus, and Qt message boxes
-// (owned, or the caller's). Construct it after the QApplication and keep it for the run.
+// (owned, or the caller's), and Qt's input dialog for the clock's questions. The settings store
+// is the caller's to add. Construct it after the QApplication and keep it for the run.
 class RealClockServices {
 public:
     RealClockServices();
@@ -28,6 +30,7 @@ private:
     SteadyTickClock m_tickClock;
     CanberraAlertSound m_alertSound;
     DBusScreenSaverInhibitor m_screenSaver;
+    QtTextPrompt m_prompt;
 };
 
 } // namespace zul

@@ -47,9 +47,14 @@ void LineShape::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QPen pen(m_color, m_width, m_style, Qt::FlatCap);
     painter.setPen(pen);
-    const QPoint origin = geometry().topLeft();
-    const QPoint offset(m_width / 2, m_width / 2);
-    painter.drawLine(m_from - origin + offset, m_to - origin + offset);
+    // The line runs between its points within the span they were given, stretched with the span
+    // when the window grows its controls.
+    const QRect span = QRect(m_from, m_to).normalized().adjusted(0, 0, m_width, m_width);
+    const double sx = double(width()) / span.width();
+    const double sy = double(height()) / span.height();
+    const QPointF offset(m_width / 2, m_width / 2);
+    auto at = [&](QPoint p) { return QPointF((p.x() - span.x()) * sx, (p.y() - span.y()) * sy) + offset; };
+    painter.drawLine(at(m_from), at(m_to));
 }
 
 } // namespace zul

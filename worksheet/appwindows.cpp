@@ -13,6 +13,8 @@ AppWindows::AppWindows(const ClockServices &clock, const AboutServices &about, S
     , m_aboutServices(about)
     , m_settings(settings)
 {
+    // The clock keeps its time controls where the other windows keep their settings.
+    m_clockServices.settings = &m_settings;
 }
 
 void AppWindows::showClock(QWidget *owner)

@@ -31,6 +31,7 @@ struct CountingBoxes : MessageBoxes {
 };
 struct Silence : AlertSound {
     void play() override { }
+    void playSignal(Signal) override { }
 };
 struct AwakeAnyway : ScreenSaverInhibitor {
     void inhibit() override { }
@@ -38,7 +39,7 @@ struct AwakeAnyway : ScreenSaverInhibitor {
 };
 
 constexpr int Preset = 150;
-constexpr int Bonus = 2;
+constexpr int BonusSeconds = 2;
 constexpr int Presses = 300;
 
 } // namespace
@@ -65,8 +66,8 @@ int main(int argc, char **argv)
     auto *pausa = static_cast<QCheckBox *>(find("pausa"));
     static_cast<QScrollBar *>(find("ajusteb"))->setValue(Preset);
     static_cast<QScrollBar *>(find("ajustep"))->setValue(Preset);
-    find("incrb")->setProperty("text", QString::number(Bonus));
-    find("incrp")->setProperty("text", QString::number(Bonus));
+    find("incrb")->setProperty("text", QString::number(BonusSeconds));
+    find("incrp")->setProperty("text", QString::number(BonusSeconds));
     static_cast<QRadioButton *>(find("liga"))->click();
 
     // The exact reference: nanoseconds each side's clock ran, and bonuses earned.
@@ -112,11 +113,11 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "Scripted game, seed " << seed << ": " << Presses << " presses, " << pauses << " pauses, " << stalls
-        << " stalls, " << Preset << " minutes a side, bonus " << Bonus << " s\n";
+        << " stalls, " << Preset << " minutes a side, bonus " << BonusSeconds << " s\n";
     const double values[2] { inspector.minb(), inspector.minp() };
     const char *names[2] { "White", "Black" };
     for (int side = 0; side < 2; ++side) {
-        const double exact = Preset * 60.0 - duration<double>(ran[side]).count() + bonuses[side] * Bonus;
+        const double exact = Preset * 60.0 - duration<double>(ran[side]).count() + bonuses[side] * BonusSeconds;
         const double shown = values[side] * 60.0;
         out << names[side] << ": ran " << QString::number(duration<double>(ran[side]).count(), 'f', 9) << " s, clock "
             << QString::number(shown, 'f', 9) << " s left, exact " << QString::number(exact, 'f', 9) << " s, error "

@@ -3,13 +3,16 @@
 #include "alertsound.h"
 #include "screensaverinhibitor.h"
 
+#include <QList>
 #include <QStringList>
 
 // Records each play instead of sounding.
 class FakeAlertSound : public zul::AlertSound {
 public:
     void play() override { ++plays; }
+    void playSignal(Signal signal) override { signalsPlayed << signal; }
     int plays = 0;
+    QList<Signal> signalsPlayed;
 };
 
 // Records the requests and whether the screen is being kept awake.

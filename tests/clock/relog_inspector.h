@@ -16,6 +16,8 @@ public:
     void load() { m_relog.Form_Load(); }
     void mostra(double x) { m_relog.mostra(x); }
     TickSource &Timer1() const { return *m_relog.Timer1; }
+    // The game of a tournament control, while the clock is on.
+    const TournamentClock *game() const { return m_relog.m_game ? &*m_relog.m_game : nullptr; }
 
     Flag &vezb() { return m_relog.vezb; }
     Flag &ajustando() { return m_relog.ajustando; }

@@ -1,0 +1,20 @@
+#pragma once
+
+// Where the clock keeps its choices in the settings store: the section and every key, in one
+// place.
+
+#include <QString>
+
+namespace zul::ClockSettings {
+
+inline const QString Section = QStringLiteral("Clock");
+// The user's own controls: one "name<TAB>notation" a line.
+inline const QString SavedControls = QStringLiteral("SavedControls");
+// The last control chosen: its notation, empty for "Ajustado na janela".
+inline const QString LastControl = QStringLiteral("LastControl");
+// The options, "1" on and "0" off.
+inline const QString PressSound = QStringLiteral("PressSound");
+inline const QString LowTimeWarning = QStringLiteral("LowTimeWarning");
+inline const QString SplitKeyboard = QStringLiteral("SplitKeyboard");
+
+} // namespace zul::ClockSettings
