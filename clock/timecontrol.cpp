@@ -13,9 +13,10 @@ constexpr int MaxSeconds = 36000; // ten hours in one period
 constexpr int MaxMoves = 999;
 constexpr int MaxBonus = 3600;
 
+// lupdate files the tr() of a free function under its namespace, so the texts are looked up there.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TimeControl", text);
+    return QCoreApplication::translate("zul", text);
 }
 
 // A whole number of digits only, within its bound; nothing otherwise.

@@ -136,10 +136,6 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <source>Não faz nada: o relógio só fecha pelo botão de fechar, para não perder uma partida</source>
-        <translation>Does nothing: the clock closes only by its close button, so that no game is lost</translation>
-    </message>
-    <message>
         <source>Regras FIDE atuais</source>
         <translation>FIDE&apos;s current rules</translation>
     </message>
@@ -222,6 +218,391 @@
     <message>
         <source>Abre as informações do sistema</source>
         <translation>Opens the system information</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Vai ao controle de tempo</source>
+        <translation>Goes to the time control</translation>
+    </message>
+    <message>
+        <source>Qualquer tecla, com &quot;Teclado dividido&quot;</source>
+        <translation>Any key, with &quot;Teclado dividido&quot;</translation>
+    </message>
+    <message>
+        <source>Uma tecla da metade esquerda aperta o botão das brancas; da direita, o das pretas</source>
+        <translation>A key of the left half presses White&apos;s button; of the right half, Black&apos;s</translation>
+    </message>
+    <message>
+        <source>Ctrl+B, Ctrl+P</source>
+        <translation>Ctrl+B, Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Com o relógio em pausa: acerta o tempo e os lances das brancas ou das pretas</source>
+        <translation>With the clock paused: sets White&apos;s or Black&apos;s time and moves</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+B, Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+B, Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Com o relógio em pausa: mais 2 minutos para as brancas ou para as pretas</source>
+        <translation>With the clock paused: 2 more minutes for White or for Black</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Com o relógio em pausa: desfaz o último lance</source>
+        <translation>With the clock paused: undoes the last move</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Tela cheia: só o mostrador do relógio</source>
+        <translation>Full screen: the clock face alone</translation>
+    </message>
+    <message>
+        <source>Sai da tela cheia; fora dela, nada: o relógio só fecha pelo botão de fechar, para não perder uma partida</source>
+        <translation>Leaves the full screen; otherwise nothing: the clock closes only by its close button, so that no game is lost</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlPresets</name>
+    <message>
+        <source>Ajustado na janela</source>
+        <translation>Set in the window</translation>
+    </message>
+    <message>
+        <source>FIDE clássico (90 min/40 lances + 30 min, +30 s)</source>
+        <translation>FIDE classical (90 min/40 moves + 30 min, +30 s)</translation>
+    </message>
+    <message>
+        <source>FIDE rápido (15 min + 10 s)</source>
+        <translation>FIDE rapid (15 min + 10 s)</translation>
+    </message>
+    <message>
+        <source>FIDE blitz (3 min + 2 s)</source>
+        <translation>FIDE blitz (3 min + 2 s)</translation>
+    </message>
+    <message>
+        <source>Retardo americano (90 min, retardo de 5 s)</source>
+        <translation>US delay (90 min, 5 s delay)</translation>
+    </message>
+    <message>
+        <source>Bronstein (25 min, 10 s)</source>
+        <translation>Bronstein (25 min, 10 s)</translation>
+    </message>
+    <message>
+        <source>Ampulheta (5 min)</source>
+        <translation>Hourglass (5 min)</translation>
+    </message>
+    <message>
+        <source>Armagedom (5 min × 4 min, +2 s a partir do lance 61)</source>
+        <translation>Armageddon (5 min × 4 min, +2 s from move 61)</translation>
+    </message>
+</context>
+<context>
+    <name>zul</name>
+    <message>
+        <source>Há um período vazio: cada período entre &apos;:&apos; precisa do seu tempo em segundos.</source>
+        <translation>There is an empty period: each period between &apos;:&apos; needs its time in seconds.</translation>
+    </message>
+    <message>
+        <source>%1: o número de lances antes de &apos;/&apos; deve ser um inteiro de 1 a %2.</source>
+        <translation>%1: the number of moves before &apos;/&apos; must be a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1: falta o tempo do período, em segundos.</source>
+        <translation>%1: the period&apos;s time, in seconds, is missing.</translation>
+    </message>
+    <message>
+        <source>%1: %2 não é um tempo em segundos (um inteiro de 0 a %3).</source>
+        <translation>%1: %2 is not a time in seconds (a whole number from 0 to %3).</translation>
+    </message>
+    <message>
+        <source>%1: o primeiro período precisa de algum tempo; 0 segundos perde no primeiro lance.</source>
+        <translation>%1: the first period needs some time; 0 seconds loses on the first move.</translation>
+    </message>
+    <message>
+        <source>%1: depois de &apos;%2&apos; falta o número de segundos.</source>
+        <translation>%1: the number of seconds is missing after &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: cada período leva um só acréscimo (+n), retardo (dn) ou Bronstein (bn).</source>
+        <translation>%1: each period takes only one increment (+n), delay (dn) or Bronstein (bn).</translation>
+    </message>
+    <message>
+        <source>%1: depois de &apos;%2&apos; vem um número de segundos de 0 a %3, não %4.</source>
+        <translation>%1: after &apos;%2&apos; comes a number of seconds from 0 to %3, not %4.</translation>
+    </message>
+    <message>
+        <source>Falta o controle de um dos lados de &apos;|&apos;: escreva Brancas|Pretas, por exemplo 300|240.</source>
+        <translation>One side of &apos;|&apos; has no control: write White|Black, for example 300|240.</translation>
+    </message>
+    <message>
+        <source>%1: a ampulheta &apos;*&apos; leva só o tempo em segundos, de 1 a %2 (por exemplo *300).</source>
+        <translation>%1: the hourglass &apos;*&apos; takes only the time in seconds, from 1 to %2 (for example *300).</translation>
+    </message>
+    <message>
+        <source>%1: a ampulheta &apos;*&apos; vem no começo e vale para a partida toda (por exemplo *300).</source>
+        <translation>%1: the hourglass &apos;*&apos; comes first and holds for the whole game (for example *300).</translation>
+    </message>
+    <message>
+        <source>%1 vale até o fim da partida, então nenhum período pode vir depois dele; um período de lances escreve-se lances/segundos, por exemplo 40/5400.</source>
+        <translation>%1 holds until the end of the game, so no period can come after it; a period of moves is written moves/seconds, for example 40/5400.</translation>
+    </message>
+    <message>
+        <source>Escreva um controle de tempo, por exemplo 40/5400+30:1800+30.</source>
+        <translation>Type a time control, for example 40/5400+30:1800+30.</translation>
+    </message>
+    <message>
+        <source>%1 diz que o controle é desconhecido ou que não há controle; escreva os tempos, por exemplo 900+10.</source>
+        <translation>%1 says that the control is unknown or that there is none; type the times, for example 900+10.</translation>
+    </message>
+    <message>
+        <source>%1 não faz parte de um controle de tempo; use números e / : + d b * |.</source>
+        <translation>%1 is not part of a time control; use numbers and / : + d b * |.</translation>
+    </message>
+    <message>
+        <source>Há mais de um &apos;|&apos;: escreva Brancas|Pretas, por exemplo 300|240.</source>
+        <translation>There is more than one &apos;|&apos;: write White|Black, for example 300|240.</translation>
+    </message>
+    <message>
+        <source>A ampulheta vale para os dois lados: escreva *Brancas|*Pretas, por exemplo *300|*240.</source>
+        <translation>The hourglass holds for both sides: write *White|*Black, for example *300|*240.</translation>
+    </message>
+</context>
+<context>
+    <name>zul::Relog</name>
+    <message>
+        <source>Controle de tempo:</source>
+        <translation>Time control:</translation>
+    </message>
+    <message>
+        <source>Salvar...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Guarda o controle escrito com um nome seu</source>
+        <translation>Keeps the control typed under a name of your own</translation>
+    </message>
+    <message>
+        <source>Acertar tempo e lances das brancas...</source>
+        <translation>Set White&apos;s time and moves...</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Acertar tempo e lances das pretas...</source>
+        <translation>Set Black&apos;s time and moves...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Mais 2 minutos para as brancas</source>
+        <translation>2 more minutes for White</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+B</source>
+        <translation>Ctrl+Shift+B</translation>
+    </message>
+    <message>
+        <source>Mais 2 minutos para as pretas</source>
+        <translation>2 more minutes for Black</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Desfazer o último lance</source>
+        <translation>Undo the last move</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Tela cheia</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Ir ao controle de tempo</source>
+        <translation>Go to the time control</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Árbitro</source>
+        <translation>Arbiter</translation>
+    </message>
+    <message>
+        <source>Correções do árbitro com o relógio em pausa</source>
+        <translation>The arbiter&apos;s corrections while the clock is paused</translation>
+    </message>
+    <message>
+        <source>Som a cada lance</source>
+        <translation>Sound at each move</translation>
+    </message>
+    <message>
+        <source>Aviso abaixo de 10 segundos</source>
+        <translation>Warning below 10 seconds</translation>
+    </message>
+    <message>
+        <source>Teclado dividido</source>
+        <translation>Split keyboard</translation>
+    </message>
+    <message>
+        <source>Qualquer tecla da metade esquerda do teclado aperta o botão da esquerda; da metade direita, o da direita</source>
+        <translation>Any key of the keyboard&apos;s left half presses the left button; of the right half, the right one</translation>
+    </message>
+    <message>
+        <source>Botão das brancas</source>
+        <translation>White&apos;s button</translation>
+    </message>
+    <message>
+        <source>Botão das pretas</source>
+        <translation>Black&apos;s button</translation>
+    </message>
+    <message>
+        <source>Tempo das brancas</source>
+        <translation>White&apos;s time</translation>
+    </message>
+    <message>
+        <source>Tempo das pretas</source>
+        <translation>Black&apos;s time</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desliga</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Minutos das brancas</source>
+        <translation>White&apos;s minutes</translation>
+    </message>
+    <message>
+        <source>Minutos das pretas</source>
+        <translation>Black&apos;s minutes</translation>
+    </message>
+    <message>
+        <source>Bônus por lance das brancas</source>
+        <translation>White&apos;s bonus per move</translation>
+    </message>
+    <message>
+        <source>Bônus por lance das pretas</source>
+        <translation>Black&apos;s bonus per move</translation>
+    </message>
+    <message>
+        <source>Em segundos</source>
+        <translation>In seconds</translation>
+    </message>
+    <message>
+        <source>Escolha um controle ou escreva um, por exemplo 40/5400+30:1800+30, e tecle Enter</source>
+        <translation>Choose a control or type one, for example 40/5400+30:1800+30, and press Enter</translation>
+    </message>
+    <message>
+        <source>Lances das brancas</source>
+        <translation>White&apos;s moves</translation>
+    </message>
+    <message>
+        <source>Lances das pretas</source>
+        <translation>Black&apos;s moves</translation>
+    </message>
+    <message>
+        <source>Período das brancas</source>
+        <translation>White&apos;s period</translation>
+    </message>
+    <message>
+        <source>Período das pretas</source>
+        <translation>Black&apos;s period</translation>
+    </message>
+    <message>
+        <source>Retardo das brancas</source>
+        <translation>White&apos;s delay</translation>
+    </message>
+    <message>
+        <source>Retardo das pretas</source>
+        <translation>Black&apos;s delay</translation>
+    </message>
+    <message>
+        <source>Um sinal curto a cada lance</source>
+        <translation>A short beep at each move</translation>
+    </message>
+    <message>
+        <source>Um sinal quando o tempo de um lado fica abaixo de 10 segundos</source>
+        <translation>A beep when a side&apos;s time falls below 10 seconds</translation>
+    </message>
+    <message>
+        <source>Controle de tempo</source>
+        <translation>Time control</translation>
+    </message>
+    <message>
+        <source>Salvar controle de tempo</source>
+        <translation>Save time control</translation>
+    </message>
+    <message>
+        <source>Nome do controle %1:</source>
+        <translation>Name of the control %1:</translation>
+    </message>
+    <message>
+        <source>O controle não pôde ser guardado nas configurações.</source>
+        <translation>The control could not be kept in the settings.</translation>
+    </message>
+    <message>
+        <source>Lances: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Período %1 de %2</source>
+        <translation>Period %1 of %2</translation>
+    </message>
+    <message>
+        <source>Retardo: %1 s</source>
+        <translation>Delay: %1 s</translation>
+    </message>
+    <message>
+        <source>Correção do árbitro</source>
+        <translation>Arbiter&apos;s correction</translation>
+    </message>
+    <message>
+        <source>Tempo das brancas (h:mm:ss):</source>
+        <translation>White&apos;s time (h:mm:ss):</translation>
+    </message>
+    <message>
+        <source>Tempo das pretas (h:mm:ss):</source>
+        <translation>Black&apos;s time (h:mm:ss):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um tempo h:mm:ss (por exemplo 1:05:30).</source>
+        <translation>&quot;%1&quot; is not an h:mm:ss time (for example 1:05:30).</translation>
+    </message>
+    <message>
+        <source>Lances das brancas:</source>
+        <translation>White&apos;s moves:</translation>
+    </message>
+    <message>
+        <source>Lances das pretas:</source>
+        <translation>Black&apos;s moves:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número de lances (de 0 a 999).</source>
+        <translation>&quot;%1&quot; is not a number of moves (from 0 to 999).</translation>
     </message>
 </context>
 <context>

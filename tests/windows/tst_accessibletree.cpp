@@ -66,7 +66,6 @@ void AccessibleTreeTest::everyFocusableControlSaysWhatItIs()
     QStringList named;
     walk(QAccessible::queryAccessibleInterface(shown), unnamed, named);
     QVERIFY2(!named.isEmpty(), "the walk found no focusable control at all");
-    QEXPECT_FAIL("clock", "the clock's preset scroll bars get their names with the clock's rework", Continue);
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("no name or description: ") + unnamed.join(u", ")));
 }
 

@@ -146,11 +146,8 @@ void WindowLanguageTest::initTestCase()
 void WindowLanguageTest::everyTextInTheLanguage_data()
 {
     QTest::addColumn<QString>("window");
-    // The clock's texts are still Portuguese only.
-    for (const QString &name : AllWindows::names()) {
-        if (name != QStringLiteral("clock"))
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    for (const QString &name : AllWindows::names())
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void WindowLanguageTest::everyTextInTheLanguage()
@@ -165,6 +162,9 @@ void WindowLanguageTest::everyTextInTheLanguage()
         if (!fromTexts(text, m_allowed) || m_otherLanguage.contains(text))
             wrong << where + QStringLiteral(": ") + text;
     }
+    if (m_expected == QStringLiteral("en"))
+        QEXPECT_FAIL("clock",
+            "the clock's first texts (title, frames, options, bonus captions) are not given to tr() yet", Continue);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
