@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "conversions.h"
+#include "designfont.h"
 #include "directorylookup.h"
 #include "enterpressesbutton.h"
 #include "lineshape.h"
@@ -38,13 +39,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const Q
     return created;
 }
 
-void setBlackText(QLabel *label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-}
-
 // Faces differ from desktop to desktop; shrink a wrapped label's face until its text fits the
 // box it was designed with.
 void fitWrappedText(QLabel *label)
@@ -74,9 +68,10 @@ frmAbout::frmAbout(const AboutServices &services, QWidget *owner)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Sobre Rating ZUL"));
+    setWindowTitle(tr("Sobre Rating ZUL"));
     setWindowIcon(programIcon());
     setFixedSize(twipsSize(6165, 3885));
+    setFont(designFont());
     createControls();
     // OK stays the default that Enter presses; Enter on System Info presses System Info.
     EnterPressesButton::install(this);
@@ -93,7 +88,6 @@ void frmAbout::createControls()
     picIcon->setPalette(iconPalette);
     picIcon->setPixmap(programIconPixmap());
     picIcon->resize(picIcon->sizeHint());
-    picIcon->setFocusPolicy(Qt::StrongFocus);
 
     lblTitle = makeLabel(this, "lblTitle", twipsRect(1665, 360, 2910, 300));
     QFont titleFont = lblTitle->font();
@@ -101,50 +95,48 @@ void frmAbout::createControls()
     titleFont.setPointSize(12);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    setBlackText(lblTitle);
 
     lblVersion = makeLabel(this, "lblVersion", twipsRect(1170, 900, 4095, 225));
 
     lblDescription = makeLabel(this, "lblDescription", twipsRect(1170, 1245, 4095, 1170),
-        QStringLiteral("Este aplicativo calcula o seu novo rating FIDE baseado em seu rating anterior e a sua "
-                       "atuação em determinado torneio. Ou o seu rating inicial caso ainda não o tenha, desde "
-                       "que já tenha disputado um mínimo de 16 partidas com adversários que possuem rating "
-                       "FIDE. Ainda oferece a ferramenta de um moderno relógio de xadrez digital."));
+        tr("Este aplicativo calcula o seu novo rating FIDE baseado em seu rating anterior e a sua "
+           "atuação em determinado torneio. Ou o seu rating inicial caso ainda não o tenha, desde "
+           "que já tenha disputado um mínimo de 16 partidas com adversários que possuem rating "
+           "FIDE. Ainda oferece a ferramenta de um moderno relógio de xadrez digital."));
     lblDescription->setWordWrap(true);
-    setBlackText(lblDescription);
     fitWrappedText(lblDescription);
 
-    // An etched separator: a grey line with a white one just below it.
+    // An etched separator: a shadow line with a light one just below it, in the palette's own
+    // shades, so that it stays etched and not glaring in a dark theme.
     Line1[1] = new LineShape(this, 225, 2430, 5657, 2430);
     Line1[1]->setObjectName(QStringLiteral("Line1_1"));
-    Line1[1]->setColor(QColor(128, 128, 128));
+    Line1[1]->setColor(palette().color(QPalette::Dark));
     Line1[1]->setPenStyle(Qt::SolidLine);
     Line1[1]->setLineWidth(1);
     Line1[0] = new LineShape(this, 240, 2445, 5657, 2445);
     Line1[0]->setObjectName(QStringLiteral("Line1_0"));
-    Line1[0]->setColor(QColor(255, 255, 255));
+    Line1[0]->setColor(palette().color(QPalette::Light));
     Line1[0]->setLineWidth(2);
 
-    Label1 = makeLabel(this, "Label1", twipsRect(480, 2640, 3375, 255), QStringLiteral("ZUL - Orvendal"));
+    Label1 = makeLabel(this, "Label1", twipsRect(480, 2640, 3375, 255), tr("ZUL - Orvendal"));
     Label2 = makeLabel(this, "Label2", twipsRect(480, 3000, 3255, 615),
-        QStringLiteral("Programa livre, feito pela equipe do Rating ZUL para os enxadristas e os "
-                       "organizadores de torneios."));
+        tr("Programa livre, feito pela equipe do Rating ZUL para os enxadristas e os "
+           "organizadores de torneios."));
     Label2->setWordWrap(true);
     fitWrappedText(Label2);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4245, 2625, 1467, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipsRect(4260, 3075, 1452, 345));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     setTabOrder(cmdOK, cmdSysInfo);
-    setTabOrder(cmdSysInfo, picIcon);
 }
 
 void frmAbout::showModal()
@@ -161,8 +153,8 @@ void frmAbout::showModal()
 
 void frmAbout::Form_Load()
 {
-    lblVersion->setText(QStringLiteral("Versão ") + integerText(AppInfo::major) + QStringLiteral(".")
-        + integerText(AppInfo::minor) + QStringLiteral(".") + integerText(AppInfo::revision));
+    lblVersion->setText(tr("Versão ") + integerText(AppInfo::major) + QStringLiteral(".") + integerText(AppInfo::minor)
+        + QStringLiteral(".") + integerText(AppInfo::revision));
     lblTitle->setText(AppInfo::title());
     lblTitle->adjustSize();
 }
@@ -198,7 +190,7 @@ void frmAbout::StartSysInfo()
     } catch (const std::exception &) {
         // Unreadable registry data ends the search like a tool that is not there.
     }
-    m_services.messageBoxes.show(this, QStringLiteral("System Information Is Unavailable At This Time"));
+    m_services.messageBoxes.show(this, tr("System Information Is Unavailable At This Time"));
 }
 
 Flag frmAbout::GetKeyValue(

@@ -89,7 +89,7 @@ Relog::Relog(const ClockServices &services, QWidget *owner)
     , m_store(services.settings)
 {
     setObjectName(QStringLiteral("Relog"));
-    setWindowTitle(QStringLiteral("Relógio ZUL - Orvendal"));
+    setWindowTitle(tr("Relógio ZUL - Orvendal"));
     // A fixed dialog: a title bar with a close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
@@ -135,7 +135,7 @@ void Relog::createControls()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsRect(240, 600, 4215, 2895));
 
-    Frame1 = new FrameBox(QStringLiteral("Configurações"), this);
+    Frame1 = new FrameBox(tr("Configurações"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(4800, 600, 3495, 2295));
 
@@ -179,39 +179,39 @@ void Relog::createControls()
         button->setToolTip(tip);
         return button;
     };
-    botaob = playerButton(QStringLiteral("botaob"), 1313, QStringLiteral("Botão das brancas"));
-    botaop = playerButton(QStringLiteral("botaop"), 2528, QStringLiteral("Botão das pretas"));
+    botaob = playerButton(QStringLiteral("botaob"), 1313, tr("Botão das brancas"));
+    botaop = playerButton(QStringLiteral("botaop"), 2528, tr("Botão das pretas"));
     connect(botaob, &QPushButton::clicked, this, &Relog::botaob_Click);
     connect(botaop, &QPushButton::clicked, this, &Relog::botaop_Click);
 
-    pausa = new CheckBox(QStringLiteral("Pausa"), Frame2);
+    pausa = new CheckBox(tr("Pausa"), Frame2);
     pausa->setObjectName(QStringLiteral("pausa"));
     pausa->setGeometry(twipsRect(3000, 2400, 855, 255));
     connect(pausa, &CheckBox::Click, this, &Relog::pausa_Click);
 
-    Frame3 = new FrameBox(QStringLiteral("Liga / Desliga"), Frame2);
+    Frame3 = new FrameBox(tr("Liga / Desliga"), Frame2);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(twipsRect(120, 2160, 1275, 495));
 
     liga = new OptionButton(QString(), Frame3);
     liga->setObjectName(QStringLiteral("liga"));
     liga->setGeometry(twipsRect(240, 240, 255, 195));
-    liga->setToolTip(QStringLiteral("Liga"));
+    liga->setToolTip(tr("Liga"));
     desliga = new OptionButton(QString(), Frame3);
     desliga->setObjectName(QStringLiteral("desliga"));
     desliga->setGeometry(twipsRect(840, 240, 255, 195));
-    desliga->setToolTip(QStringLiteral("Desliga"));
+    desliga->setToolTip(tr("Desliga"));
     connect(liga, &OptionButton::Click, this, &Relog::liga_Click);
     connect(desliga, &OptionButton::Click, this, &Relog::desliga_Click);
 
-    incr = new OptionButton(QStringLiteral("Incrementar"), Frame1);
+    incr = new OptionButton(tr("Incrementar"), Frame1);
     incr->setObjectName(QStringLiteral("incr"));
     incr->setGeometry(twipsRect(360, 240, 1335, 255));
-    decr = new OptionButton(QStringLiteral("Decrementar"), Frame1);
+    decr = new OptionButton(tr("Decrementar"), Frame1);
     decr->setObjectName(QStringLiteral("decr"));
     decr->setGeometry(twipsRect(360, 480, 1215, 255));
 
-    bipi = new CheckBox(QStringLiteral("Sinal sonoro quando tempo esgotar"), Frame1);
+    bipi = new CheckBox(tr("Sinal sonoro quando tempo esgotar"), Frame1);
     bipi->setObjectName(QStringLiteral("bipi"));
     bipi->setGeometry(twipsRect(360, 960, 2895, 255));
 
@@ -227,12 +227,12 @@ void Relog::createControls()
         box->setObjectName(name);
         box->setGeometry(twipsRect(2640, top, 375, 285));
         box->setMaxLength(3);
-        box->setToolTip(QStringLiteral("Em segundos"));
+        box->setToolTip(tr("Em segundos"));
         return box;
     };
-    Label5 = bonusLabel(QStringLiteral("Label5"), QStringLiteral("Bônus/lance para  Brancas:"), 1440);
+    Label5 = bonusLabel(QStringLiteral("Label5"), tr("Bônus/lance para  Brancas:"), 1440);
     incrb = bonusBox(QStringLiteral("incrb"), 1440);
-    Label6 = bonusLabel(QStringLiteral("Label6"), QStringLiteral("Bônus/lance para Pretas:"), 1800);
+    Label6 = bonusLabel(QStringLiteral("Label6"), tr("Bônus/lance para Pretas:"), 1800);
     incrp = bonusBox(QStringLiteral("incrp"), 1800);
 }
 
@@ -764,22 +764,22 @@ void Relog::Timer1_Timer()
         minb = passo + minb;
         if (minb < 0 && passo < 0) {
             minb = 0;
-            perdeuPorTempo(QStringLiteral("As brancas perderam por tempo"));
+            perdeuPorTempo(tr("As brancas perderam por tempo"));
         }
         if (minb > ajusteb->maximum() && passo > 0) {
             minb = ajusteb->maximum();
-            perdeuPorTempo(QStringLiteral("As brancas perderam por tempo"));
+            perdeuPorTempo(tr("As brancas perderam por tempo"));
         }
         mostra(std::clamp(minb, 0.0, double(ajusteb->maximum())));
     } else {
         minp = passo + minp;
         if (minp < 0 && passo < 0) {
             minp = 0;
-            perdeuPorTempo(QStringLiteral("As pretas perderam por tempo"));
+            perdeuPorTempo(tr("As pretas perderam por tempo"));
         }
         if (minp > ajustep->maximum() && passo > 0) {
             minp = ajustep->maximum();
-            perdeuPorTempo(QStringLiteral("As pretas perderam por tempo"));
+            perdeuPorTempo(tr("As pretas perderam por tempo"));
         }
         mostra(std::clamp(minp, 0.0, double(ajustep->maximum())));
     }
@@ -791,7 +791,7 @@ void Relog::perdeuPorTempo(const QString &mensagem)
     if (bipi->value() == 1) {
         Timer1->setEnabled(false);
         m_services.alertSound.play();
-        m_services.messageBoxes.show(this, mensagem, QStringLiteral("Alerta sonoro"), MessageBoxes::Icon::Warning);
+        m_services.messageBoxes.show(this, mensagem, tr("Alerta sonoro"), MessageBoxes::Icon::Warning);
     }
 }
 
@@ -1078,9 +1078,8 @@ void Relog::perdaTorneio()
     if (bipi->value() == 1) {
         m_services.alertSound.play();
         m_services.messageBoxes.show(this,
-            m_game->lost() == Side::White ? QStringLiteral("As brancas perderam por tempo")
-                                          : QStringLiteral("As pretas perderam por tempo"),
-            QStringLiteral("Alerta sonoro"), MessageBoxes::Icon::Warning);
+            m_game->lost() == Side::White ? tr("As brancas perderam por tempo") : tr("As pretas perderam por tempo"),
+            tr("Alerta sonoro"), MessageBoxes::Icon::Warning);
     }
 }
 

@@ -13,10 +13,10 @@ constexpr int MaxSeconds = 36000; // ten hours in one period
 constexpr int MaxMoves = 999;
 constexpr int MaxBonus = 3600;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TimeControl", text);
-}
+// The notation's messages, in the windows' language; filed under the context they have always had.
+struct NotationTexts {
+    Q_DECLARE_TR_FUNCTIONS(zul)
+};
 
 // A whole number of digits only, within its bound; nothing otherwise.
 std::optional<int> wholeNumber(const QString &digits, int bound)
@@ -52,12 +52,12 @@ std::optional<QString> readPeriod(const QString &text, bool first, Period &perio
 {
     QString rest = text;
     if (rest.isEmpty())
-        return tr("Há um período vazio: cada período entre ':' precisa do seu tempo em segundos.");
+        return NotationTexts::tr("Há um período vazio: cada período entre ':' precisa do seu tempo em segundos.");
     if (const qsizetype slash = rest.indexOf(u'/'); slash >= 0) {
         const QString moves = rest.left(slash);
         const std::optional<int> count = wholeNumber(moves, MaxMoves);
         if (!count || *count == 0)
-            return tr("%1: o número de lances antes de '/' deve ser um inteiro de 1 a %2.")
+            return NotationTexts::tr("%1: o número de lances antes de '/' deve ser um inteiro de 1 a %2.")
                 .arg(quoted(text))
                 .arg(MaxMoves);
         period.moves = *count;
@@ -66,14 +66,14 @@ std::optional<QString> readPeriod(const QString &text, bool first, Period &perio
     const qsizetype mark = rest.indexOf(QRegularExpression(QStringLiteral("[+db]")));
     const QString seconds = mark >= 0 ? rest.left(mark) : rest;
     if (seconds.isEmpty())
-        return tr("%1: falta o tempo do período, em segundos.").arg(quoted(text));
+        return NotationTexts::tr("%1: falta o tempo do período, em segundos.").arg(quoted(text));
     const std::optional<int> time = wholeNumber(seconds, MaxSeconds);
     if (!time)
-        return tr("%1: %2 não é um tempo em segundos (um inteiro de 0 a %3).")
+        return NotationTexts::tr("%1: %2 não é um tempo em segundos (um inteiro de 0 a %3).")
             .arg(quoted(text), quoted(seconds))
             .arg(MaxSeconds);
     if (first && *time == 0)
-        return tr("%1: o primeiro período precisa de algum tempo; 0 segundos perde no primeiro lance.")
+        return NotationTexts::tr("%1: o primeiro período precisa de algum tempo; 0 segundos perde no primeiro lance.")
             .arg(quoted(text));
     period.seconds = *time;
     if (mark < 0)
@@ -82,11 +82,12 @@ std::optional<QString> readPeriod(const QString &text, bool first, Period &perio
     const QString amount = rest.mid(mark + 1);
     const std::optional<int> bonus = wholeNumber(amount, MaxBonus);
     if (amount.isEmpty())
-        return tr("%1: depois de '%2' falta o número de segundos.").arg(quoted(text), QString(kind));
+        return NotationTexts::tr("%1: depois de '%2' falta o número de segundos.").arg(quoted(text), QString(kind));
     if (!bonus) {
         if (amount.contains(QRegularExpression(QStringLiteral("[+db]"))))
-            return tr("%1: cada período leva um só acréscimo (+n), retardo (dn) ou Bronstein (bn).").arg(quoted(text));
-        return tr("%1: depois de '%2' vem um número de segundos de 0 a %3, não %4.")
+            return NotationTexts::tr("%1: cada período leva um só acréscimo (+n), retardo (dn) ou Bronstein (bn).")
+                .arg(quoted(text));
+        return NotationTexts::tr("%1: depois de '%2' vem um número de segundos de 0 a %3, não %4.")
             .arg(quoted(text), QString(kind))
             .arg(MaxBonus)
             .arg(quoted(amount));
@@ -99,14 +100,16 @@ std::optional<QString> readPeriod(const QString &text, bool first, Period &perio
 SideReading readSide(const QString &text)
 {
     if (text.isEmpty())
-        return failed(tr("Falta o controle de um dos lados de '|': escreva Brancas|Pretas, por exemplo 300|240."));
+        return failed(
+            NotationTexts::tr("Falta o controle de um dos lados de '|': escreva Brancas|Pretas, por exemplo 300|240."));
     if (text.startsWith(u'*')) {
         const QString seconds = text.mid(1);
         const std::optional<int> time = wholeNumber(seconds, MaxSeconds);
         if (!time || *time == 0)
-            return failed(tr("%1: a ampulheta '*' leva só o tempo em segundos, de 1 a %2 (por exemplo *300).")
-                              .arg(quoted(text))
-                              .arg(MaxSeconds));
+            return failed(
+                NotationTexts::tr("%1: a ampulheta '*' leva só o tempo em segundos, de 1 a %2 (por exemplo *300).")
+                    .arg(quoted(text))
+                    .arg(MaxSeconds));
         SideControl control;
         control.hourglass = true;
         control.periods.append(Period { 0, *time, Bonus::None, 0 });
@@ -114,7 +117,8 @@ SideReading readSide(const QString &text)
     }
     if (text.contains(u'*'))
         return failed(
-            tr("%1: a ampulheta '*' vem no começo e vale para a partida toda (por exemplo *300).").arg(quoted(text)));
+            NotationTexts::tr("%1: a ampulheta '*' vem no começo e vale para a partida toda (por exemplo *300).")
+                .arg(quoted(text)));
     SideControl control;
     const QStringList parts = text.split(u':');
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -122,8 +126,8 @@ SideReading readSide(const QString &text)
         if (std::optional<QString> error = readPeriod(parts[i], i == 0, period))
             return failed(*error);
         if (period.moves == 0 && i + 1 < parts.size())
-            return failed(tr("%1 vale até o fim da partida, então nenhum período pode vir depois dele; "
-                             "um período de lances escreve-se lances/segundos, por exemplo 40/5400.")
+            return failed(NotationTexts::tr("%1 vale até o fim da partida, então nenhum período pode vir depois dele; "
+                                            "um período de lances escreve-se lances/segundos, por exemplo 40/5400.")
                               .arg(quoted(parts[i])));
         control.periods.append(period);
     }
@@ -170,19 +174,21 @@ TimeControlReading parseTimeControl(const QString &text)
     compact.remove(u' ');
     compact.remove(u'\t');
     if (compact.isEmpty())
-        return { std::nullopt, tr("Escreva um controle de tempo, por exemplo 40/5400+30:1800+30.") };
+        return { std::nullopt, NotationTexts::tr("Escreva um controle de tempo, por exemplo 40/5400+30:1800+30.") };
     if (compact == u"?" || compact == u"-")
         return { std::nullopt,
-            tr("%1 diz que o controle é desconhecido ou que não há controle; escreva os tempos, por exemplo 900+10.")
+            NotationTexts::tr(
+                "%1 diz que o controle é desconhecido ou que não há controle; escreva os tempos, por exemplo 900+10.")
                 .arg(quoted(compact)) };
     for (QChar c : compact) {
         if (!QStringLiteral("0123456789/:+db*|").contains(c))
             return { std::nullopt,
-                tr("%1 não faz parte de um controle de tempo; use números e / : + d b * |.").arg(quoted(QString(c))) };
+                NotationTexts::tr("%1 não faz parte de um controle de tempo; use números e / : + d b * |.")
+                    .arg(quoted(QString(c))) };
     }
     const QStringList halves = compact.split(u'|');
     if (halves.size() > 2)
-        return { std::nullopt, tr("Há mais de um '|': escreva Brancas|Pretas, por exemplo 300|240.") };
+        return { std::nullopt, NotationTexts::tr("Há mais de um '|': escreva Brancas|Pretas, por exemplo 300|240.") };
     TimeControl control;
     for (qsizetype i = 0; i < 2; ++i) {
         const SideReading side = readSide(halves.value(halves.size() == 2 ? i : 0));
@@ -192,7 +198,8 @@ TimeControlReading parseTimeControl(const QString &text)
     }
     if (control.sides[0].hourglass != control.sides[1].hourglass)
         return { std::nullopt,
-            tr("A ampulheta vale para os dois lados: escreva *Brancas|*Pretas, por exemplo *300|*240.") };
+            NotationTexts::tr(
+                "A ampulheta vale para os dois lados: escreva *Brancas|*Pretas, por exemplo *300|*240.") };
     return { control, QString() };
 }
 

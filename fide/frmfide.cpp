@@ -1,6 +1,7 @@
 #include "frmfide.h"
 
 #include "appinfo.h"
+#include "contrast.h"
 #include "enterpressesbutton.h"
 #include "gamecells.h"
 #include "gameinput.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -29,12 +31,14 @@ namespace {
 const QString SettingsSection = QStringLiteral("Settings");
 constexpr int DefaultK = 20;
 
-const QString LeftOut = QStringLiteral("fora do cálculo");
-const QBrush MarkedCell(QColor(255, 214, 214));
+// What a row left out of the calculation shows in its difference cell.
+const char *const LeftOut = QT_TRANSLATE_NOOP("zul::frmFide", "fora do cálculo");
 
 void mark(QTableWidgetItem *cell, const QString &problem)
 {
-    cell->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : QVariant(MarkedCell));
+    // Chosen against the table's palette, so that the cell's text reads in a dark theme too.
+    const QVariant marked = QBrush(markedBackground(cell->tableWidget()->palette()));
+    cell->setData(Qt::BackgroundRole, problem.isEmpty() ? QVariant() : marked);
     cell->setToolTip(problem);
 }
 
@@ -50,7 +54,7 @@ frmFide::frmFide(SettingsStore &settings, QWidget *owner)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmFide"));
-    setWindowTitle(QStringLiteral("Regras FIDE atuais - Rating ZUL"));
+    setWindowTitle(tr("Regras FIDE atuais - Rating ZUL"));
     createControls();
 }
 
@@ -75,17 +79,22 @@ QLineEdit *frmFide::output(const char *name, const QString &caption, QFormLayout
 
 void frmFide::createControls()
 {
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the window's own buttons scrolls where the screen is too small for it, so
+    // that those buttons stay in reach.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto *player = new QFormLayout;
-    lblRating = new QLabel(QStringLiteral("&Rating FIDE atual:"));
+    lblRating = new QLabel(tr("&Rating FIDE atual:"));
     txtRating = new TextBox;
     txtRating->setObjectName(QStringLiteral("txtRating"));
     txtRating->setMaxLength(4);
-    txtRating->setMaximumWidth(txtRating->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    fitRatingBox();
     txtRating->setAccessibleName(withoutMnemonic(lblRating->text()));
     lblRating->setBuddy(txtRating);
-    chkUnrated = new QCheckBox(QStringLiteral("&Sem rating FIDE"));
+    chkUnrated = new QCheckBox(tr("&Sem rating FIDE"));
     chkUnrated->setObjectName(QStringLiteral("chkUnrated"));
     auto *ratingRow = new QHBoxLayout;
     ratingRow->addWidget(txtRating);
@@ -94,21 +103,21 @@ void frmFide::createControls()
     player->addRow(lblRating, ratingRow);
     layout->addLayout(player);
 
-    fraK = new QGroupBox(QStringLiteral("Fator K:"));
+    fraK = new QGroupBox(tr("Fator K:"));
     fraK->setObjectName(QStringLiteral("fraK"));
     auto *kLayout = new QVBoxLayout(fraK);
     optK40 = new QRadioButton(
-        QStringLiteral("&40: menos de 30 partidas com rating concluídas, ou menos de 18 anos e rating abaixo de 2300"));
+        tr("&40: menos de 30 partidas com rating concluídas, ou menos de 18 anos e rating abaixo de 2300"));
     optK40->setObjectName(QStringLiteral("optK40"));
-    optK20 = new QRadioButton(QStringLiteral("&20: rating abaixo de 2400"));
+    optK20 = new QRadioButton(tr("&20: rating abaixo de 2400"));
     optK20->setObjectName(QStringLiteral("optK20"));
-    optK10 = new QRadioButton(QStringLiteral("1&0: já alcançou 2400"));
+    optK10 = new QRadioButton(tr("1&0: já alcançou 2400"));
     optK10->setObjectName(QStringLiteral("optK10"));
     for (QRadioButton *option : { optK40, optK20, optK10 })
         kLayout->addWidget(option);
     layout->addWidget(fraK);
 
-    lblGames = new QLabel(QStringLiteral("&Partidas:"));
+    lblGames = new QLabel(tr("&Partidas:"));
     grdGames = new fide::GamesTable;
     grdGames->setObjectName(QStringLiteral("grdGames"));
     grdGames->setAccessibleName(withoutMnemonic(lblGames->text()));
@@ -117,9 +126,9 @@ void frmFide::createControls()
     layout->addWidget(lblGames);
     layout->addWidget(grdGames, 1);
 
-    cmdAdd = new QPushButton(QStringLiteral("&Adicionar partida"));
+    cmdAdd = new QPushButton(tr("&Adicionar partida"));
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdRemove = new QPushButton(QStringLiteral("R&emover partida"));
+    cmdRemove = new QPushButton(tr("R&emover partida"));
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
     auto *rowButtons = new QHBoxLayout;
     rowButtons->addWidget(cmdAdd);
@@ -128,42 +137,50 @@ void frmFide::createControls()
     layout->addLayout(rowButtons);
 
     auto *results = new QHBoxLayout;
-    fraRated = new QGroupBox(QStringLiteral("Variação do rating"));
+    fraRated = new QGroupBox(tr("Variação do rating"));
     fraRated->setObjectName(QStringLiteral("fraRated"));
     auto *rated = new QFormLayout(fraRated);
-    txtPoints = output("txtPoints", QStringLiteral("Pontos:"), rated);
-    txtExpected = output("txtExpected", QStringLiteral("Pontos esperados:"), rated);
-    txtDeltaSum = output("txtDeltaSum", QStringLiteral("Soma de (R − E):"), rated);
-    txtKUsed = output("txtKUsed", QStringLiteral("K usado:"), rated);
-    txtChange = output("txtChange", QStringLiteral("K × soma:"), rated);
-    txtRounded = output("txtRounded", QStringLiteral("Variação:"), rated);
-    txtNewRating = output("txtNewRating", QStringLiteral("Novo rating:"), rated);
+    txtPoints = output("txtPoints", tr("Pontos:"), rated);
+    txtExpected = output("txtExpected", tr("Pontos esperados:"), rated);
+    txtDeltaSum = output("txtDeltaSum", tr("Soma de (R − E):"), rated);
+    txtKUsed = output("txtKUsed", tr("K usado:"), rated);
+    txtChange = output("txtChange", tr("K × soma:"), rated);
+    txtRounded = output("txtRounded", tr("Variação:"), rated);
+    txtNewRating = output("txtNewRating", tr("Novo rating:"), rated);
     results->addWidget(fraRated);
 
-    fraFirst = new QGroupBox(QStringLiteral("Primeiro rating"));
+    fraFirst = new QGroupBox(tr("Primeiro rating"));
     fraFirst->setObjectName(QStringLiteral("fraFirst"));
     auto *first = new QFormLayout(fraFirst);
-    txtAverage = output("txtAverage", QStringLiteral("Ra (com 2 empates contra 1800):"), first);
-    txtScore = output("txtScore", QStringLiteral("p:"), first);
-    txtDp = output("txtDp", QStringLiteral("dp:"), first);
-    txtFirstRating = output("txtFirstRating", QStringLiteral("Primeiro rating:"), first);
+    txtAverage = output("txtAverage", tr("Ra (com 2 empates contra 1800):"), first);
+    txtScore = output("txtScore", tr("p:"), first);
+    txtDp = output("txtDp", tr("dp:"), first);
+    txtFirstRating = output("txtFirstRating", tr("Primeiro rating:"), first);
     results->addWidget(fraFirst, 1);
     layout->addLayout(results);
 
     auto *statusForm = new QFormLayout;
-    txtStatus = output("txtStatus", QStringLiteral("Situação:"), statusForm);
+    txtStatus = output("txtStatus", tr("Situação:"), statusForm);
     layout->addLayout(statusForm);
 
-    cmdCopy = new QPushButton(QStringLiteral("&Copiar"));
+    cmdCopy = new QPushButton(tr("&Copiar"));
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdCopy->setToolTip(QStringLiteral("Copia o cálculo inteiro como texto"));
-    cmdClose = new QPushButton(QStringLiteral("&Fechar"));
+    cmdCopy->setToolTip(tr("Copia o cálculo inteiro como texto"));
+    cmdClose = new QPushButton(tr("&Fechar"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     auto *windowButtons = new QHBoxLayout;
     windowButtons->addStretch();
     windowButtons->addWidget(cmdCopy);
     windowButtons->addWidget(cmdClose);
-    layout->addLayout(windowButtons);
+    auto *scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("scroller"));
+    scroller->setWidget(content);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto *window = new QVBoxLayout(this);
+    window->addWidget(scroller, 1);
+    window->addLayout(windowButtons);
 
     // Enter belongs to the table (next cell, new row); no button may take it as the default.
     for (QPushButton *button : { cmdAdd, cmdRemove, cmdCopy, cmdClose }) {
@@ -185,13 +202,30 @@ void frmFide::createControls()
     connect(cmdCopy, &QPushButton::clicked, this, &frmFide::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    resize(720, 640);
+    // The size the content asks for, as far as the screen allows (showModal).
+    const QSize margins(window->contentsMargins().left() + window->contentsMargins().right(),
+        window->contentsMargins().top() + window->contentsMargins().bottom() + window->spacing());
+    resize(content->sizeHint().expandedTo(QSize(720, 0)) + margins + QSize(0, cmdClose->sizeHint().height()));
+}
+
+// Four digits and a little room, in the font the box has now.
+void frmFide::fitRatingBox()
+{
+    txtRating->setMaximumWidth(txtRating->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+}
+
+void frmFide::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && txtRating)
+        fitRatingBox();
 }
 
 void frmFide::showModal(double previousRating, bool noRating, const QList<int> &opponentRatings)
 {
     Form_Load(previousRating, noRating, opponentRatings);
     LoadedForms::add(this);
+    fitToOwnerScreen(this, parentWidget());
     centreOnOwner(this, parentWidget());
     exec();
     LoadedForms::remove(this);
@@ -374,13 +408,13 @@ void frmFide::showRow(int row, Row::Shown as, const fide::GameChange &values)
         change->setText(QString());
         break;
     case Row::Shown::LeftOut:
-        difference->setText(LeftOut);
+        difference->setText(tr(LeftOut));
         expected->setText(QString());
         change->setText(QString());
         break;
     case Row::Shown::Values: {
         const QString counted = QString::number(values.difference.value);
-        difference->setText(values.difference.capped ? counted + QStringLiteral(" (limitada)") : counted);
+        difference->setText(values.difference.capped ? counted + tr(" (limitada)") : counted);
         expected->setText(fide::hundredthsText(values.expected));
         change->setText(fide::hundredthsText(values.kTimesDelta, true));
         break;
@@ -421,11 +455,11 @@ void frmFide::recalcula()
         clearOutputs();
         for (const int row : rows)
             showRow(row, Row::Shown::Blank);
-        status = QStringLiteral("Digite o rating FIDE atual, ou marque \"Sem rating FIDE\".");
+        status = tr("Digite o rating FIDE atual, ou marque \"Sem rating FIDE\".");
     }
     if (leftOut > 0) {
-        status += leftOut == 1 ? QStringLiteral(" 1 linha fora do cálculo (marcada).")
-                               : QStringLiteral(" %1 linhas fora do cálculo (marcadas).").arg(leftOut);
+        status += leftOut == 1 ? tr(" 1 linha fora do cálculo (marcada).")
+                               : tr(" %1 linhas fora do cálculo (marcadas).").arg(leftOut);
     }
     txtStatus->setText(status.trimmed());
     txtStatus->setCursorPosition(0);
@@ -441,7 +475,7 @@ void frmFide::showRated(int rating, const std::vector<int> &rows, const std::vec
     if (games.empty()) {
         for (QLineEdit *field : { txtPoints, txtExpected, txtDeltaSum, txtKUsed, txtChange, txtRounded, txtNewRating })
             field->clear();
-        status = QStringLiteral("Nenhuma partida completa na tabela.");
+        status = tr("Nenhuma partida completa na tabela.");
         return;
     }
     txtPoints->setText(fide::halvesText(change.pointsHalves));
@@ -450,10 +484,10 @@ void frmFide::showRated(int rating, const std::vector<int> &rows, const std::vec
     txtChange->setText(fide::hundredthsText(change.change, true));
     txtRounded->setText(fide::signedText(change.roundedChange));
     txtNewRating->setText(QString::number(change.newRating));
-    status = QStringLiteral("Calculado com %1 partida%2.").arg(games.size()).arg(games.size() == 1 ? "" : "s");
+    status = tr("Calculado com %1 partida%2.").arg(games.size()).arg(games.size() == 1 ? "" : "s");
     if (change.usedK != change.chosenK) {
-        txtKUsed->setText(QStringLiteral("%1 (reduzido de %2)").arg(change.usedK).arg(change.chosenK));
-        status += QStringLiteral(" K reduzido para %1: %2 partidas × %3 passariam de %4.")
+        txtKUsed->setText(tr("%1 (reduzido de %2)").arg(change.usedK).arg(change.chosenK));
+        status += tr(" K reduzido para %1: %2 partidas × %3 passariam de %4.")
                       .arg(change.usedK)
                       .arg(games.size())
                       .arg(change.chosenK)
@@ -463,7 +497,7 @@ void frmFide::showRated(int rating, const std::vector<int> &rows, const std::vec
     }
     if (std::any_of(change.games.begin(), change.games.end(),
             [](const fide::GameChange &game) { return game.difference.capped; }))
-        status += QStringLiteral(" Diferenças acima de 400 contam como 400 (abaixo de 2650).");
+        status += tr(" Diferenças acima de 400 contam como 400 (abaixo de 2650).");
 }
 
 void frmFide::showFirst(const std::vector<int> &rows, const std::vector<fide::Game> &games, QString &status)
@@ -476,7 +510,7 @@ void frmFide::showFirst(const std::vector<int> &rows, const std::vector<fide::Ga
     if (first.outcome == fide::FirstRatingOutcome::NoGames) {
         for (QLineEdit *field : { txtAverage, txtScore, txtDp, txtFirstRating })
             field->clear();
-        status = QStringLiteral("Nenhuma partida completa na tabela.");
+        status = tr("Nenhuma partida completa na tabela.");
         return;
     }
     txtAverage->setText(
@@ -486,26 +520,25 @@ void frmFide::showFirst(const std::vector<int> &rows, const std::vector<fide::Ga
     txtFirstRating->clear();
     switch (first.outcome) {
     case fide::FirstRatingOutcome::TooFewGames:
-        status
-            = QStringLiteral("Sem primeiro rating: são necessárias ao menos %1 partidas contra adversários com rating "
-                             "(há %2).")
-                  .arg(fide::MinimumFirstGames)
-                  .arg(first.games);
+        status = tr("Sem primeiro rating: são necessárias ao menos %1 partidas contra adversários com rating "
+                    "(há %2).")
+                     .arg(fide::MinimumFirstGames)
+                     .arg(first.games);
         break;
     case fide::FirstRatingOutcome::ZeroScore:
-        status = QStringLiteral("Sem primeiro rating: com zero pontos, as partidas não contam.");
+        status = tr("Sem primeiro rating: com zero pontos, as partidas não contam.");
         break;
     case fide::FirstRatingOutcome::BelowFloor:
-        status = QStringLiteral("Sem primeiro rating: o resultado, %1, fica abaixo de %2 e não é publicado.")
+        status = tr("Sem primeiro rating: o resultado, %1, fica abaixo de %2 e não é publicado.")
                      .arg(first.rating)
                      .arg(fide::RatingFloor);
         break;
     case fide::FirstRatingOutcome::Rated:
     case fide::FirstRatingOutcome::NoGames:
         txtFirstRating->setText(QString::number(first.rating));
-        status = QStringLiteral("Primeiro rating com %1 partidas.").arg(first.games);
+        status = tr("Primeiro rating com %1 partidas.").arg(first.games);
         if (first.ceilingApplied)
-            status += QStringLiteral(" Limitado ao máximo de %1.").arg(fide::FirstRatingCeiling);
+            status += tr(" Limitado ao máximo de %1.").arg(fide::FirstRatingCeiling);
         break;
     }
 }
@@ -525,11 +558,11 @@ QString frmFide::calculationText() const
         lines << chkUnrated->text().remove(u'&');
     else
         lines << withoutMnemonic(lblRating->text()) + u' ' + fide::singleLineText(txtRating->text())
-                + QStringLiteral("\tFator K: %1").arg(chosenK());
+                + tr("\tFator K: %1").arg(chosenK());
     QStringList header;
     for (int column = 0; column < grdGames->columnCount(); ++column)
         header << grdGames->horizontalHeaderItem(column)->text();
-    lines << QStringLiteral("Partida\t") + header.join(u'\t');
+    lines << tr("Partida\t") + header.join(u'\t');
     for (int row = 0; row < grdGames->rowCount(); ++row) {
         QStringList cells { QString::number(row + 1) };
         for (int column = 0; column < grdGames->columnCount(); ++column)

@@ -57,8 +57,12 @@ public:
 
     static QString settingsKey() { return QStringLiteral("FideK"); }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createControls();
+    void fitRatingBox();
     QLineEdit *output(const char *name, const QString &caption, QFormLayout *form);
 
     void txtRating_Change();

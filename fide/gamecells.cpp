@@ -3,7 +3,18 @@
 #include "fiderules.h"
 #include "gameinput.h"
 
+#include <QCoreApplication>
+
 namespace zul::fide {
+
+namespace {
+
+// The reasons a cell is left out, which the current-rules window shows in its language.
+struct CellTexts {
+    Q_DECLARE_TR_FUNCTIONS(zul::fide::GameCells)
+};
+
+} // namespace
 
 QString cellText(const QString &field)
 {
@@ -24,14 +35,14 @@ std::optional<int> readOpponentRating(const QString &text)
 QString opponentRatingProblem(const QString &text)
 {
     if (text.trimmed().isEmpty())
-        return QStringLiteral("Rating vazio: a partida fica fora do cálculo.");
+        return CellTexts::tr("Rating vazio: a partida fica fora do cálculo.");
     if (text.trimmed().size() > MaxCellLength)
-        return QStringLiteral("Rating longo demais: a partida fica fora do cálculo.");
+        return CellTexts::tr("Rating longo demais: a partida fica fora do cálculo.");
     const std::optional<int> rating = readRating(text);
     if (!rating)
-        return QStringLiteral("Rating ilegível (use só algarismos): a partida fica fora do cálculo.");
+        return CellTexts::tr("Rating ilegível (use só algarismos): a partida fica fora do cálculo.");
     if (*rating < RatingFloor)
-        return QStringLiteral("Rating abaixo de %1, o menor rating FIDE desde 2024: a partida fica fora do cálculo.")
+        return CellTexts::tr("Rating abaixo de %1, o menor rating FIDE desde 2024: a partida fica fora do cálculo.")
             .arg(RatingFloor);
     return QString();
 }
@@ -39,11 +50,11 @@ QString opponentRatingProblem(const QString &text)
 QString resultProblem(const QString &text)
 {
     if (text.trimmed().isEmpty())
-        return QStringLiteral("Resultado vazio: a partida fica fora do cálculo.");
+        return CellTexts::tr("Resultado vazio: a partida fica fora do cálculo.");
     if (text.trimmed().size() > MaxCellLength)
-        return QStringLiteral("Resultado longo demais: a partida fica fora do cálculo.");
+        return CellTexts::tr("Resultado longo demais: a partida fica fora do cálculo.");
     if (!readResult(text))
-        return QStringLiteral("Resultado ilegível (use 1, ½ ou 0): a partida fica fora do cálculo.");
+        return CellTexts::tr("Resultado ilegível (use 1, ½ ou 0): a partida fica fora do cálculo.");
     return QString();
 }
 

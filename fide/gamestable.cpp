@@ -14,9 +14,11 @@ namespace zul::fide {
 GamesTable::GamesTable(QWidget *parent)
     : QTableWidget(0, ColumnCount, parent)
 {
-    setHorizontalHeaderLabels({ QStringLiteral("Rating do adversário"), QStringLiteral("Resultado"),
-        QStringLiteral("Diferença"), QStringLiteral("Esperado"), QStringLiteral("K × (R − E)") });
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setHorizontalHeaderLabels(
+        { tr("Rating do adversário"), tr("Resultado"), tr("Diferença"), tr("Esperado"), tr("K × (R − E)") });
+    // Every column as wide as its heading and cells, in any face; the last takes what is left.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Several cells at once, so that Ctrl+A and Delete work on the whole table.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -52,6 +54,9 @@ void GamesTable::appendRows(int count)
             shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(row, column, shown);
         }
+        // An empty cell is read by its column: a screen reader names the row itself.
+        for (int column = 0; column < ColumnCount; ++column)
+            item(row, column)->setData(Qt::AccessibleDescriptionRole, horizontalHeaderItem(column)->text());
     }
 }
 

@@ -17,6 +17,13 @@ QMargins frameMargins(const QWidget *window)
         frame.bottom() - client.bottom());
 }
 
+// A window that the window manager has not framed yet is taken to get the frame its owner has.
+QMargins expectedFrameMargins(const QWidget *window, const QWidget *owner)
+{
+    const QMargins margins = frameMargins(window);
+    return margins.isNull() ? frameMargins(owner) : margins;
+}
+
 // Half, rounded down, so that an odd difference of sizes leans the same way for every size.
 int halfDown(int value)
 {
@@ -32,6 +39,23 @@ int keptWithin(int start, int length, int areaStart, int areaLength)
 
 } // namespace
 
+QSize fittedClientSize(const QSize &wanted, const QMargins &frame, const QRect &available)
+{
+    if (available.isEmpty())
+        return wanted;
+    return wanted.boundedTo(available.size().shrunkBy(frame));
+}
+
+void fitToOwnerScreen(QWidget *window, const QWidget *owner)
+{
+    const QWidget *onScreen = owner ? owner : window;
+    if (!onScreen->screen())
+        return;
+    const QMargins margins = owner ? expectedFrameMargins(window, owner) : frameMargins(window);
+    const QSize fitted = fittedClientSize(window->size(), margins, onScreen->screen()->availableGeometry());
+    window->resize(fitted.expandedTo(window->minimumSize()));
+}
+
 QPoint centredFramePlace(const QRect &ownerFrame, const QSize &frameSize, const QRect &available)
 {
     const int left = ownerFrame.left() + halfDown(ownerFrame.width() - frameSize.width());
@@ -46,9 +70,7 @@ void centreOnOwner(QWidget *window, const QWidget *owner)
 {
     if (!owner)
         return;
-    QMargins margins = frameMargins(window);
-    if (margins.isNull())
-        margins = frameMargins(owner);
+    const QMargins margins = expectedFrameMargins(window, owner);
     const QSize frameSize = window->size().grownBy(margins);
     const QRect available = owner->screen() ? owner->screen()->availableGeometry() : QRect();
     const QPoint frame = centredFramePlace(owner->frameGeometry(), frameSize, available);

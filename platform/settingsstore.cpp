@@ -15,10 +15,10 @@ namespace zul {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zul::UserSettingsStore", text);
-}
+// What the store says of a failure, in the windows' language: the main window shows it.
+struct StoreTexts {
+    Q_DECLARE_TR_FUNCTIONS(zul::UserSettingsStore)
+};
 
 // The folder QSettings uses for the user's INI files, as the environment's bytes name it: Qt
 // decodes the environment as UTF-8, and a folder whose name is not would be lost in replacement
@@ -195,11 +195,11 @@ bool UserSettingsStore::write(const QString &name, Application &app)
     };
     const QString folder = folderPath(true);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return failure(tr("a pasta de \"%1\" não pôde ser criada").arg(shown));
+        return failure(StoreTexts::tr("a pasta de \"%1\" não pôde ser criada").arg(shown));
     const QString path = QDir(folder).absoluteFilePath(fileName(name, m_folder.isEmpty()));
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return failure(tr("\"%1\" não é um arquivo comum").arg(shown));
+        return failure(StoreTexts::tr("\"%1\" não é um arquivo comum").arg(shown));
 
     // QSettings would wait here without end, for a lock left by a program on another machine or
     // for a lock path that is a folder; the save waits a moment and tries again with the next.
@@ -207,10 +207,10 @@ bool UserSettingsStore::write(const QString &name, Application &app)
     QLockFile lock(lockPath);
     if (!lock.tryLock(int(m_lockWait.count()))) {
         if (QFileInfo(lockPath).isDir())
-            return failure(tr("uma pasta está no lugar da trava de \"%1\"").arg(shown));
+            return failure(StoreTexts::tr("uma pasta está no lugar da trava de \"%1\"").arg(shown));
         return failure(lock.error() == QLockFile::LockFailedError
-                ? tr("\"%1\" está travado por outro programa").arg(shown)
-                : tr("a trava de \"%1\" não pôde ser criada").arg(shown));
+                ? StoreTexts::tr("\"%1\" está travado por outro programa").arg(shown)
+                : StoreTexts::tr("a trava de \"%1\" não pôde ser criada").arg(shown));
     }
 
     // Under the lock, the file as it is now: another copy of the program may have saved since.
@@ -219,13 +219,13 @@ bool UserSettingsStore::write(const QString &name, Application &app)
         app.read = open(name);
     }
     if (!app.read || app.read->status() == QSettings::AccessError)
-        return failure(tr("\"%1\" não pôde ser lido").arg(shown));
+        return failure(StoreTexts::tr("\"%1\" não pôde ser lido").arg(shown));
     const bool damaged = app.read->status() == QSettings::FormatError;
     QByteArray content;
     QFile current(path);
     if (current.exists()) {
         if (!current.open(QIODevice::ReadOnly))
-            return failure(tr("\"%1\" não pôde ser lido").arg(shown));
+            return failure(StoreTexts::tr("\"%1\" não pôde ser lido").arg(shown));
         content = current.readAll();
         current.close();
     }
@@ -245,7 +245,7 @@ bool UserSettingsStore::write(const QString &name, Application &app)
     replacement.setDirectWriteFallback(false);
     if (!replacement.open(QIODevice::WriteOnly) || replacement.write(content) != content.size()
         || !replacement.commit())
-        return failure(tr("\"%1\" não pôde ser gravado (%2)").arg(shown, replacement.errorString()));
+        return failure(StoreTexts::tr("\"%1\" não pôde ser gravado (%2)").arg(shown, replacement.errorString()));
     app.unwritten.clear();
     m_problem.clear();
     // The file read before is the one just written but for these entries, which saved holds; a

@@ -72,10 +72,7 @@ void frmTorneio::createControls()
 
     lblEvent = new QLabel;
     lblEvent->setObjectName(QStringLiteral("lblEvent"));
-    QFont eventFont = lblEvent->font();
-    eventFont.setBold(true);
-    eventFont.setPointSizeF(eventFont.pointSizeF() * 1.4);
-    lblEvent->setFont(eventFont);
+    fitEventFont();
     lblEvent->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblPlace = new QLabel;
     lblPlace->setObjectName(QStringLiteral("lblPlace"));
@@ -125,8 +122,6 @@ void frmTorneio::createControls()
     grdPlayers->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Columns are fitted to the rows on screen and a few more, not to every row of a large open.
     grdPlayers->horizontalHeader()->setResizeContentsPrecision(60);
-    grdPlayers->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdPlayers->verticalHeader()->setDefaultSectionSize(grdPlayers->fontMetrics().height() + 6);
     lblPlayers->setBuddy(grdPlayers);
     layout->addWidget(lblPlayers);
     layout->addWidget(grdPlayers, 3);
@@ -203,12 +198,48 @@ void frmTorneio::createControls()
     resize(1180, 720);
 }
 
+// The columns take the widths their headings and the rows on screen need, the name's no more than a
+// long name's; the rows of both tables the height of a line.
+void frmTorneio::fitPlayersColumns()
+{
+    for (QTableView *table : { grdPlayers, static_cast<QTableView *>(grdGames) }) {
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    }
+    grdPlayers->resizeColumnsToContents();
+    const int longName = grdPlayers->fontMetrics().averageCharWidth() * 40;
+    grdPlayers->setColumnWidth(
+        ReportTable::NameColumn, std::min(grdPlayers->columnWidth(ReportTable::NameColumn), longName));
+}
+
+// A desktop font changed while the window is open reaches the headings and cells: they are
+// measured again.
+void frmTorneio::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    fitEventFont();
+    fitPlayersColumns();
+    grdGames->resizeColumnsToContents();
+}
+
+// The event's name stands out, larger than the window's font whichever that is.
+void frmTorneio::fitEventFont()
+{
+    QFont eventFont = font();
+    eventFont.setBold(true);
+    eventFont.setPointSizeF(eventFont.pointSizeF() * 1.4);
+    lblEvent->setFont(eventFont);
+}
+
 void frmTorneio::showModal()
 {
     cmdOpen_Click();
     if (!report())
         return;
     LoadedForms::add(this);
+    fitToOwnerScreen(this, parentWidget());
     centreOnOwner(this, parentWidget());
     exec();
     LoadedForms::remove(this);
@@ -271,9 +302,7 @@ bool frmTorneio::openFile(const QString &path)
     lblProblems->setVisible(problems > 0);
     txtProblems->setVisible(problems > 0);
 
-    grdPlayers->resizeColumnsToContents();
-    grdPlayers->setColumnWidth(
-        ReportTable::NameColumn, std::min(grdPlayers->columnWidth(ReportTable::NameColumn), 260));
+    fitPlayersColumns();
     for (QPushButton *button : { cmdCsv, cmdPdf })
         button->setEnabled(true);
     if (m_shown->rowCount() > 0)
@@ -315,6 +344,8 @@ void frmTorneio::showGames(int row)
         const QStringList cells = ReportTable::gameCells(*report(), row, games[std::size_t(at)]);
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));
+            // A screen reader says which column a cell is in, blank cells included.
+            item->setData(Qt::AccessibleDescriptionRole, grdGames->horizontalHeaderItem(column)->text());
             if (column == 0 || column >= 3)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == 5 && !games[std::size_t(at)].counted)

@@ -55,8 +55,13 @@ public:
 
     const tournament::TournamentReport *report() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createControls();
+    void fitPlayersColumns();
+    void fitEventFont();
 
     void cmdOpen_Click();
     void txtFilter_Change();

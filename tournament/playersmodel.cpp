@@ -1,17 +1,16 @@
 #include "playersmodel.h"
 
+#include "contrast.h"
 #include "reporttable.h"
 #include "tournamentreport.h"
 
 #include <QBrush>
-#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace zul::tournament {
 
 namespace {
-
-// The shade the current-rules window gives a cell it leaves out.
-const QColor Withheld(255, 214, 214);
 
 bool numeric(int column)
 {
@@ -76,7 +75,12 @@ QVariant PlayersModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(
             Qt::Alignment(numeric(column) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     case Qt::BackgroundRole:
-        return m_report->figures(row).withheld() ? QVariant(QBrush(Withheld)) : QVariant();
+        // The shade the current-rules window gives a cell it leaves out, against the palette in use.
+        return m_report->figures(row).withheld() ? QVariant(QBrush(markedBackground(QGuiApplication::palette())))
+                                                 : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        // A screen reader says which column a cell is in, blank cells included.
+        return ReportTable::headers().value(column);
     case Qt::ToolTipRole: {
         const QString remark = ReportTable::cell(*m_report, row, ReportTable::RemarkColumn);
         return remark.isEmpty() ? QVariant() : QVariant(remark);

@@ -3,6 +3,7 @@
 #include "reporttable.h"
 #include "tournamentreport.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,6 +13,12 @@
 namespace zul::tournament {
 
 namespace {
+
+// The texts the window shows; the command line, which runs before any translation is installed,
+// writes them as they are.
+struct ExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(zul::tournament::ReportExport)
+};
 
 QString csvField(const QString &text)
 {
@@ -25,7 +32,7 @@ QString csvField(const QString &text)
 QString written(QSaveFile &file)
 {
     if (!file.commit())
-        return QStringLiteral("Não foi possível gravar %1: %2").arg(file.fileName(), file.errorString());
+        return ExportTexts::tr("Não foi possível gravar %1: %2").arg(file.fileName(), file.errorString());
     return QString();
 }
 
@@ -56,7 +63,7 @@ bool rightAligned(int column)
 QString eventDates(const TrfEvent &event)
 {
     if (!event.startDate.isEmpty() && !event.endDate.isEmpty() && event.startDate != event.endDate)
-        return QStringLiteral("de %1 a %2").arg(event.startDate, event.endDate);
+        return ExportTexts::tr("de %1 a %2").arg(event.startDate, event.endDate);
     return event.startDate.isEmpty() ? event.endDate : event.startDate;
 }
 
@@ -102,7 +109,7 @@ private:
             QFont title = m_bodyFont;
             title.setPointSizeF(14);
             title.setBold(true);
-            text(title, 0, m_width, event.name.isEmpty() ? QStringLiteral("Torneio sem nome") : event.name);
+            text(title, 0, m_width, event.name.isEmpty() ? ExportTexts::tr("Torneio sem nome") : event.name);
             QStringList place;
             for (const QString &part : { event.city, event.federation, eventDates(event) }) {
                 if (!part.isEmpty())
@@ -112,7 +119,7 @@ private:
             sub.setPointSizeF(10);
             text(sub, 0, m_width, place.join(QStringLiteral(" · ")));
             text(sub, 0, m_width,
-                QStringLiteral("Variações de rating calculadas em %1 pelas regras de rating da FIDE em vigor — %2")
+                ExportTexts::tr("Variações de rating calculadas em %1 pelas regras de rating da FIDE em vigor — %2")
                     .arg(m_report.calculationDate().toString(QStringLiteral("dd/MM/yyyy")), m_producer));
             m_y += lineHeight() * 0.5;
         }
@@ -137,7 +144,7 @@ private:
         ++m_page;
         m_painter.setFont(m_bodyFont);
         m_painter.drawText(QRectF(0, m_height - lineHeight(), m_width, lineHeight()), Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("Página %1").arg(m_page));
+            ExportTexts::tr("Página %1").arg(m_page));
     }
 
     void cellText(const QFont &font, int column, const QString &content)
@@ -203,7 +210,7 @@ QString writeCsv(const TournamentReport &report, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Não foi possível criar %1: %2").arg(path, file.errorString());
+        return ExportTexts::tr("Não foi possível criar %1: %2").arg(path, file.errorString());
     file.write(csvText(report).toUtf8());
     return written(file);
 }
@@ -212,7 +219,7 @@ QString writePdf(const TournamentReport &report, const QString &path, const QStr
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Não foi possível criar %1: %2").arg(path, file.errorString());
+        return ExportTexts::tr("Não foi possível criar %1: %2").arg(path, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -224,7 +231,7 @@ QString writePdf(const TournamentReport &report, const QString &path, const QStr
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return QStringLiteral("Não foi possível escrever o PDF em %1.").arg(path);
+            return ExportTexts::tr("Não foi possível escrever o PDF em %1.").arg(path);
         }
         PdfPage(writer, painter, report, producer).write();
         painter.end();

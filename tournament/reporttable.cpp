@@ -3,11 +3,18 @@
 #include "gameinput.h"
 #include "tournamentreport.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace zul::tournament::ReportTable {
 
 namespace {
+
+// The texts the window shows; the command line, which runs before any translation is installed,
+// writes them as they are.
+struct ReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(zul::tournament::ReportTable)
+};
 
 bool rated(const TournamentReport &report, int row)
 {
@@ -18,48 +25,49 @@ QString kOriginText(const PlayerFigures &figures)
 {
     switch (figures.kOrigin) {
     case KOrigin::List:
-        return QStringLiteral("lista %1").arg(figures.listMonth.toString(QStringLiteral("MM/yyyy")));
+        return ReportTexts::tr("lista %1").arg(figures.listMonth.toString(QStringLiteral("MM/yyyy")));
     case KOrigin::User:
-        return QStringLiteral("alterado");
+        return ReportTexts::tr("alterado");
     case KOrigin::Estimated:
         break;
     }
-    return QStringLiteral("estimado");
+    return ReportTexts::tr("estimado");
 }
 
 QString firstRatingRemark(const fide::FirstRating &first)
 {
     switch (first.outcome) {
     case fide::FirstRatingOutcome::NoGames:
-        return QStringLiteral("Sem primeiro rating: nenhuma partida contra adversário com rating.");
+        return ReportTexts::tr("Sem primeiro rating: nenhuma partida contra adversário com rating.");
     case fide::FirstRatingOutcome::TooFewGames:
-        return QStringLiteral("Sem primeiro rating: %1 partida%2 contra adversários com rating (mínimo %3).")
+        return (first.games == 1
+                ? ReportTexts::tr("Sem primeiro rating: %1 partida contra adversários com rating (mínimo %2).")
+                : ReportTexts::tr("Sem primeiro rating: %1 partidas contra adversários com rating (mínimo %2)."))
             .arg(first.games)
-            .arg(first.games == 1 ? "" : "s")
             .arg(fide::MinimumFirstGames);
     case fide::FirstRatingOutcome::ZeroScore:
-        return QStringLiteral("Sem primeiro rating: nenhum ponto contra adversários com rating.");
+        return ReportTexts::tr("Sem primeiro rating: nenhum ponto contra adversários com rating.");
     case fide::FirstRatingOutcome::BelowFloor:
-        return QStringLiteral("Sem primeiro rating: %1 fica abaixo de %2.").arg(first.rating).arg(fide::RatingFloor);
+        return ReportTexts::tr("Sem primeiro rating: %1 fica abaixo de %2.").arg(first.rating).arg(fide::RatingFloor);
     case fide::FirstRatingOutcome::Rated:
         break;
     }
-    return first.ceilingApplied ? QStringLiteral("Primeiro rating, limitado a %1.").arg(fide::FirstRatingCeiling)
-                                : QStringLiteral("Primeiro rating.");
+    return first.ceilingApplied ? ReportTexts::tr("Primeiro rating, limitado a %1.").arg(fide::FirstRatingCeiling)
+                                : ReportTexts::tr("Primeiro rating.");
 }
 
 QString remark(const TournamentReport &report, int row)
 {
     const PlayerFigures &figures = report.figures(row);
     if (figures.withheld())
-        return QStringLiteral("Sem cálculo: ") + figures.problems.join(u' ');
+        return ReportTexts::tr("Sem cálculo: %1").arg(figures.problems.join(u' '));
     if (!rated(report, row))
         return firstRatingRemark(figures.first);
     QStringList parts;
     if (figures.counted.empty())
-        parts << QStringLiteral("Nenhuma partida com rating.");
+        parts << ReportTexts::tr("Nenhuma partida com rating.");
     if (figures.change.usedK != figures.change.chosenK) {
-        parts << QStringLiteral("K reduzido para %1: %2 partidas × %3 passariam de %4.")
+        parts << ReportTexts::tr("K reduzido para %1: %2 partidas × %3 passariam de %4.")
                      .arg(figures.change.usedK)
                      .arg(figures.counted.size())
                      .arg(figures.change.chosenK)
@@ -84,17 +92,17 @@ QString resultText(char result)
 
 QString colourText(char colour)
 {
-    return colour == 'w' ? QStringLiteral("brancas") : colour == 'b' ? QStringLiteral("pretas") : QString();
+    return colour == 'w' ? ReportTexts::tr("brancas") : colour == 'b' ? ReportTexts::tr("pretas") : QString();
 }
 
 } // namespace
 
 QStringList headers()
 {
-    return { QStringLiteral("Nº"), QStringLiteral("Título"), QStringLiteral("Nome"), QStringLiteral("Fed."),
-        QStringLiteral("ID FIDE"), QStringLiteral("Rating"), QStringLiteral("K"), QStringLiteral("Origem do K"),
-        QStringLiteral("Partidas"), QStringLiteral("Pontos"), QStringLiteral("Esperado"), QStringLiteral("Variação"),
-        QStringLiteral("Novo rating"), QStringLiteral("Observação") };
+    return { ReportTexts::tr("Nº"), ReportTexts::tr("Título"), ReportTexts::tr("Nome"), ReportTexts::tr("Fed."),
+        ReportTexts::tr("ID FIDE"), ReportTexts::tr("Rating"), ReportTexts::tr("K"), ReportTexts::tr("Origem do K"),
+        ReportTexts::tr("Partidas"), ReportTexts::tr("Pontos"), ReportTexts::tr("Esperado"),
+        ReportTexts::tr("Variação"), ReportTexts::tr("Novo rating"), ReportTexts::tr("Observação") };
 }
 
 QString titleText(const QString &code)
@@ -178,9 +186,9 @@ QVariant sortKey(const TournamentReport &report, int row, int column)
 
 QStringList gameHeaders()
 {
-    return { QStringLiteral("Rodada"), QStringLiteral("Adversário"), QStringLiteral("Cor"),
-        QStringLiteral("Rating do adversário"), QStringLiteral("Resultado"), QStringLiteral("Diferença"),
-        QStringLiteral("Esperado"), QStringLiteral("K × (R − E)") };
+    return { ReportTexts::tr("Rodada"), ReportTexts::tr("Adversário"), ReportTexts::tr("Cor"),
+        ReportTexts::tr("Rating do adversário"), ReportTexts::tr("Resultado"), ReportTexts::tr("Diferença"),
+        ReportTexts::tr("Esperado"), ReportTexts::tr("K × (R − E)") };
 }
 
 QStringList gameCells(const TournamentReport &report, int row, const PlayerGame &game)
@@ -192,10 +200,10 @@ QStringList gameCells(const TournamentReport &report, int row, const PlayerGame 
         colourText(game.colour), opponent && opponent->rating > 0 ? QString::number(opponent->rating) : QString(),
         resultText(game.result) };
     if (!game.counted) {
-        cells << QStringLiteral("fora do cálculo: ") + game.leftOutBecause << QString() << QString();
+        cells << ReportTexts::tr("fora do cálculo: %1").arg(game.leftOutBecause) << QString() << QString();
     } else if (report.player(row).rating > 0) {
         const QString counted = QString::number(game.change.difference.value);
-        cells << (game.change.difference.capped ? counted + QStringLiteral(" (limitada)") : counted)
+        cells << (game.change.difference.capped ? ReportTexts::tr("%1 (limitada)").arg(counted) : counted)
               << fide::hundredthsText(game.change.expected) << fide::hundredthsText(game.change.kTimesDelta, true);
     } else {
         // A first rating counts the game whole; it has no expected score of its own.

@@ -2,12 +2,19 @@
 
 #include "listedksource.h"
 
+#include <QCoreApplication>
 #include <map>
 #include <set>
 
 namespace zul::tournament {
 
 namespace {
+
+// The texts the window shows; the command line, which runs before any translation is installed,
+// writes them as they are.
+struct ReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(zul::tournament::TournamentReport)
+};
 
 constexpr int JuniorK = 40;
 constexpr int JuniorBelow = 2300;
@@ -26,19 +33,19 @@ QString leftOutBecause(char result)
     switch (result) {
     case '+':
     case '-':
-        return QStringLiteral("W.O.: partida não jogada");
+        return ReportTexts::tr("W.O.: partida não jogada");
     case 'W':
     case 'D':
     case 'L':
-        return QStringLiteral("menos de um lance: não vale rating");
+        return ReportTexts::tr("menos de um lance: não vale rating");
     case 'H':
-        return QStringLiteral("bye de meio ponto");
+        return ReportTexts::tr("bye de meio ponto");
     case 'F':
-        return QStringLiteral("bye de um ponto");
+        return ReportTexts::tr("bye de um ponto");
     case 'U':
-        return QStringLiteral("bye do emparceiramento");
+        return ReportTexts::tr("bye do emparceiramento");
     default:
-        return QStringLiteral("sem partida");
+        return ReportTexts::tr("sem partida");
     }
 }
 
@@ -71,7 +78,7 @@ TournamentReport::TournamentReport(TrfEvent event, const ListedKSource *kSource,
         const auto touched = touching.equal_range(player.rank);
         for (auto at = touched.first; at != touched.second; ++at) {
             const LineProblem &problem = m_event.problems[at->second];
-            figures.problems << QStringLiteral("linha %1: %2").arg(problem.line).arg(problem.what);
+            figures.problems << ReportTexts::tr("linha %1: %2").arg(problem.line).arg(problem.what);
         }
         for (int round = 0; round < int(player.rounds.size()); ++round) {
             const RoundEntry &entry = player.rounds[std::size_t(round)];
@@ -86,11 +93,11 @@ TournamentReport::TournamentReport(TrfEvent event, const ListedKSource *kSource,
             if (!played) {
                 game.leftOutBecause = leftOutBecause(entry.result);
             } else if (!opponent) {
-                game.leftOutBecause = QStringLiteral("adversário ilegível");
+                game.leftOutBecause = ReportTexts::tr("adversário ilegível");
             } else if (opponent->rating <= 0) {
                 // A rated player's change counts only games against rated players (art. 8.3.1);
                 // an unrated player's first rating only games against rated opponents (art. 7.1.4).
-                game.leftOutBecause = QStringLiteral("adversário sem rating");
+                game.leftOutBecause = ReportTexts::tr("adversário sem rating");
             } else {
                 game.counted = true;
                 figures.counted.push_back({ opponent->rating, scoreHalves(entry.result) });

@@ -1,5 +1,6 @@
 #include "trfreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -9,6 +10,12 @@
 namespace zul::tournament {
 
 namespace {
+
+// The texts the window shows; the command line, which runs before any translation is installed,
+// writes them as they are.
+struct ReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(zul::tournament::TrfReader)
+};
 
 // Columns of the player record, counted from 1 as FIDE's description counts them.
 constexpr int RankFrom = 5, RankTo = 8;
@@ -129,9 +136,9 @@ private:
 TrfReading Reader::read(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return TrfRefusal { QStringLiteral("O arquivo está vazio.") };
+        return TrfRefusal { ReaderTexts::tr("O arquivo está vazio.") };
     if (bytes.contains('\0'))
-        return TrfRefusal { QStringLiteral("O arquivo não é um TRF: tem conteúdo binário, não texto.") };
+        return TrfRefusal { ReaderTexts::tr("O arquivo não é um TRF: tem conteúdo binário, não texto.") };
 
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF"))
@@ -171,7 +178,7 @@ TrfReading Reader::read(const QByteArray &bytes)
         // Anything else (XXR, XXC, DAT, team and TRF-2026 records) says nothing the report uses.
     }
     if (!anyPlayer) {
-        return TrfRefusal { QStringLiteral(
+        return TrfRefusal { ReaderTexts::tr(
             "O arquivo não é um TRF (relatório de torneio da FIDE): não há nenhuma linha de jogador (registro 001).") };
     }
 
@@ -213,7 +220,7 @@ void Reader::readPlayer(int line, const QString &row)
     const QString rankText = field(row, RankFrom, RankTo);
     if (!allDigits(rankText) || rankText.toInt() == 0) {
         problem(line,
-            QStringLiteral("o número inicial (colunas 5-8) não é um número: %1; a linha fica fora do relatório.")
+            ReaderTexts::tr("o número inicial (colunas 5-8) não é um número: %1; a linha fica fora do relatório.")
                 .arg(quoted(rankText)),
             {});
         return;
@@ -234,14 +241,14 @@ void Reader::readPlayer(int line, const QString &row)
     bool ratingUnreadable = false;
     const QString rating = field(row, RatingFrom, RatingTo);
     if (!rating.isEmpty() && !allDigits(rating)) {
-        lineProblems << QStringLiteral("o rating (colunas 49-52) não é um número: %1").arg(quoted(rating));
+        lineProblems << ReaderTexts::tr("o rating (colunas 49-52) não é um número: %1").arg(quoted(rating));
         ratingUnreadable = true;
     } else {
         player.rating = rating.toInt();
     }
     const QString id = field(row, IdFrom, IdTo);
     if (!id.isEmpty() && !allDigits(id))
-        lineProblems << QStringLiteral("o ID FIDE (colunas 58-68) não é um número: %1").arg(quoted(id));
+        lineProblems << ReaderTexts::tr("o ID FIDE (colunas 58-68) não é um número: %1").arg(quoted(id));
     else
         player.fideId = id.toLongLong();
 
@@ -267,7 +274,7 @@ void Reader::readPlayer(int line, const QString &row)
             }
         }
         pending.lineProblem = m_event.problems.size();
-        problem(line, QStringLiteral("nº %1: %2.").arg(player.rank).arg(lineProblems.join(QStringLiteral("; "))),
+        problem(line, ReaderTexts::tr("nº %1: %2.").arg(player.rank).arg(lineProblems.join(QStringLiteral("; "))),
             std::move(touched));
     }
     m_pending.push_back(std::move(pending));
@@ -277,42 +284,42 @@ std::optional<RoundEntry> Reader::readRound(const QString &row, int round, QStri
 {
     const int start = FirstRoundAt + round * RoundWidth;
     const QString block = row.mid(start - 1, RoundWidth - 2);
-    const QString name = QStringLiteral("rodada %1").arg(round + 1);
+    const QString name = ReaderTexts::tr("rodada %1").arg(round + 1);
     const QString opponentText = block.left(4).trimmed();
     if (block.size() < 4 && !opponentText.isEmpty()) {
-        problem = QStringLiteral("%1 cortada: %2").arg(name, quoted(block));
+        problem = ReaderTexts::tr("%1 cortada: %2").arg(name, quoted(block));
         return std::nullopt;
     }
     if (!opponentText.isEmpty() && !allDigits(opponentText)) {
-        problem = QStringLiteral("%1: o adversário não é um número: %2").arg(name, quoted(block));
+        problem = ReaderTexts::tr("%1: o adversário não é um número: %2").arg(name, quoted(block));
         return std::nullopt;
     }
     if (at(block, ColourOffset) != u' ' || at(block, ResultOffset) != u' ') {
-        problem = QStringLiteral("%1 fora das colunas: %2").arg(name, quoted(block));
+        problem = ReaderTexts::tr("%1 fora das colunas: %2").arg(name, quoted(block));
         return std::nullopt;
     }
     RoundEntry entry;
     entry.opponent = opponentText.toInt();
     const QChar colour = at(block, ColourOffset + 1).toLower();
     if (colour != u'w' && colour != u'b' && colour != u'-' && colour != u' ') {
-        problem = QStringLiteral("%1: cor desconhecida: %2").arg(name, quoted(colour));
+        problem = ReaderTexts::tr("%1: cor desconhecida: %2").arg(name, quoted(colour));
         return std::nullopt;
     }
     entry.colour = colour == u' ' ? '-' : char(colour.toLatin1());
     const bool resultMissing = block.size() < ResultOffset + 1;
     const QChar result = at(block, ResultOffset + 1).toUpper();
     if (result != u' ' && !Results.contains(result)) {
-        problem = QStringLiteral("%1: resultado desconhecido: %2").arg(name, quoted(result));
+        problem = ReaderTexts::tr("%1: resultado desconhecido: %2").arg(name, quoted(result));
         return std::nullopt;
     }
     entry.result = result == u' ' ? 'Z' : char(result.toLatin1());
     if (entry.opponent > 0 && resultMissing) {
-        problem = QStringLiteral("%1 cortada: falta o resultado contra o nº %2").arg(name).arg(entry.opponent);
+        problem = ReaderTexts::tr("%1 cortada: falta o resultado contra o nº %2").arg(name).arg(entry.opponent);
         return std::nullopt;
     }
     const bool bye = QStringLiteral("HFUZ").contains(QLatin1Char(entry.result));
     if (entry.opponent > 0 && bye) {
-        problem = QStringLiteral("%1: bye (%2) com adversário, nº %3")
+        problem = ReaderTexts::tr("%1: bye (%2) com adversário, nº %3")
                       .arg(name)
                       .arg(QLatin1Char(entry.result))
                       .arg(entry.opponent);
@@ -320,7 +327,7 @@ std::optional<RoundEntry> Reader::readRound(const QString &row, int round, QStri
     }
     if (entry.opponent == 0 && QStringLiteral("1=0WDL").contains(QLatin1Char(entry.result))) {
         problem
-            = QStringLiteral("%1: resultado %2 sem adversário").arg(name, quoted(QString(QLatin1Char(entry.result))));
+            = ReaderTexts::tr("%1: resultado %2 sem adversário").arg(name, quoted(QString(QLatin1Char(entry.result))));
         return std::nullopt;
     }
     return entry;
@@ -348,9 +355,9 @@ char expectedAnswer(char result)
 
 QString colourText(char colour)
 {
-    return colour == 'w' ? QStringLiteral("brancas")
-        : colour == 'b'  ? QStringLiteral("pretas")
-                         : QStringLiteral("sem cor");
+    return colour == 'w' ? ReaderTexts::tr("brancas")
+        : colour == 'b'  ? ReaderTexts::tr("pretas")
+                         : ReaderTexts::tr("sem cor");
 }
 
 // Every game is written twice, once in each player's line: the two must name each other, with
@@ -372,7 +379,7 @@ void Reader::crossCheck()
             numbers << QString::number(m_pending[line].player.line);
         duplicateProblem[rank] = m_event.problems.size();
         problem(m_pending[lines[1]].player.line,
-            QStringLiteral("o número inicial %1 aparece em mais de uma linha (linhas %2).")
+            ReaderTexts::tr("o número inicial %1 aparece em mais de uma linha (linhas %2).")
                 .arg(rank)
                 .arg(numbers.join(QStringLiteral(", "))),
             { rank });
@@ -386,7 +393,7 @@ void Reader::crossCheck()
             const auto found = byRank.find(entry.opponent);
             if (found == byRank.end()) {
                 problem(player.line,
-                    QStringLiteral("nº %1, rodada %2: o adversário nº %3 não está na lista de jogadores.")
+                    ReaderTexts::tr("nº %1, rodada %2: o adversário nº %3 não está na lista de jogadores.")
                         .arg(player.rank)
                         .arg(round + 1)
                         .arg(entry.opponent),
@@ -406,13 +413,13 @@ void Reader::crossCheck()
             }
             if (answer.opponent != player.rank) {
                 problem(player.line,
-                    QStringLiteral("nº %1, rodada %2: joga com o nº %3, mas a linha %4 do nº %3 dá %5.")
+                    ReaderTexts::tr("nº %1, rodada %2: joga com o nº %3, mas a linha %4 do nº %3 dá %5.")
                         .arg(player.rank)
                         .arg(round + 1)
                         .arg(opponent.rank)
                         .arg(opponent.line)
-                        .arg(answer.opponent > 0 ? QStringLiteral("o adversário nº %1").arg(answer.opponent)
-                                                 : QStringLiteral("nenhum adversário")),
+                        .arg(answer.opponent > 0 ? ReaderTexts::tr("o adversário nº %1").arg(answer.opponent)
+                                                 : ReaderTexts::tr("nenhum adversário")),
                     { player.rank, opponent.rank });
                 continue;
             }
@@ -425,7 +432,7 @@ void Reader::crossCheck()
             const bool coloursFit = !(entry.colour == answer.colour && (entry.colour == 'w' || entry.colour == 'b'));
             if (!resultsFit || !coloursFit) {
                 problem(player.line,
-                    QStringLiteral("nº %1, rodada %2: %3 com %4 contradiz a linha %5 do nº %6 (%7 com %8).")
+                    ReaderTexts::tr("nº %1, rodada %2: %3 com %4 contradiz a linha %5 do nº %6 (%7 com %8).")
                         .arg(player.rank)
                         .arg(round + 1)
                         .arg(quoted(QString(QLatin1Char(entry.result))), colourText(entry.colour))
@@ -464,14 +471,14 @@ TrfReading readTrfFile(const QString &path)
     // A folder, a pipe or a device is no report, and a pipe would hold the program until written to.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return TrfRefusal { QStringLiteral("O arquivo não é um TRF: não é um arquivo comum.") };
+        return TrfRefusal { ReaderTexts::tr("O arquivo não é um TRF: não é um arquivo comum.") };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return TrfRefusal { QStringLiteral("Não foi possível abrir o arquivo: %1").arg(file.errorString()) };
+        return TrfRefusal { ReaderTexts::tr("Não foi possível abrir o arquivo: %1").arg(file.errorString()) };
     // A report of the largest open is a few hundred kilobytes; anything far beyond is no report.
     constexpr qint64 Largest = 64 * 1024 * 1024;
     if (file.size() > Largest)
-        return TrfRefusal { QStringLiteral("O arquivo não é um TRF: é grande demais (%1 bytes).").arg(file.size()) };
+        return TrfRefusal { ReaderTexts::tr("O arquivo não é um TRF: é grande demais (%1 bytes).").arg(file.size()) };
     return readTrf(file.readAll());
 }
 

@@ -3,6 +3,8 @@
 #include "frmabout.h"
 #include "frmfide.h"
 #include "frmtorneio.h"
+#include "frmmanual.h"
+#include "frmshortcuts.h"
 #include "relog.h"
 
 namespace zul {
@@ -53,6 +55,20 @@ void AppWindows::showAbout(QWidget *owner)
     if (!m_about)
         m_about = new frmAbout(m_aboutServices, owner);
     m_about->showModal();
+}
+
+void AppWindows::showManual(QWidget *owner)
+{
+    if (!m_manual)
+        m_manual = new frmManual(owner);
+    m_manual->showModal();
+}
+
+void AppWindows::showShortcuts(QWidget *owner)
+{
+    if (!m_shortcuts)
+        m_shortcuts = new frmShortcuts(owner);
+    m_shortcuts->showModal();
 }
 
 } // namespace zul

@@ -15,6 +15,8 @@ class Relog;
 class SettingsStore;
 class frmAbout;
 class frmFide;
+class frmManual;
+class frmShortcuts;
 class frmTorneio;
 
 namespace tournament {
@@ -29,9 +31,9 @@ struct TournamentServices {
     const tournament::ListedKSource *kSource = nullptr;
 };
 
-// The real clock, FIDE calculator, tournament and About windows, each created the first time it
-// is shown, as a child of the main window that owns it, and kept for the rest of the run. The
-// tournament window opens a calculator of its own over it for one player's games.
+// The real clock, FIDE calculator, tournament, About, guide and shortcuts windows, each created
+// the first time it is shown, as a child of the main window that owns it, and kept for the rest of
+// the run. The tournament window opens a calculator of its own over it for one player's games.
 class AppWindows : public ModalWindows, private tournament::CalculatorOpener {
 public:
     AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings,
@@ -41,6 +43,8 @@ public:
     void showFide(QWidget *owner, const WorksheetValues &worksheet) override;
     void showAbout(QWidget *owner) override;
     void showTournament(QWidget *owner) override;
+    void showManual(QWidget *owner) override;
+    void showShortcuts(QWidget *owner) override;
 
 private:
     ClockServices m_clockServices;
@@ -53,6 +57,8 @@ private:
     QPointer<Relog> m_clock;
     QPointer<frmFide> m_fide;
     QPointer<frmAbout> m_about;
+    QPointer<frmManual> m_manual;
+    QPointer<frmShortcuts> m_shortcuts;
 };
 
 } // namespace zul

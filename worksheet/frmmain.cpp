@@ -4,6 +4,7 @@
 #include "checkbox.h"
 #include "conversions.h"
 #include "enterpressesbutton.h"
+#include "fittedcontrols.h"
 #include "fittedlabel.h"
 #include "lineshape.h"
 #include "loadedforms.h"
@@ -36,7 +37,8 @@ const QString KeyTop = QStringLiteral("MainTop");
 const QString KeyWidth = QStringLiteral("MainWidth");
 const QString KeyHeight = QStringLiteral("MainHeight");
 
-const QString WelcomeHint = QStringLiteral("Bem-vindo ao Rating ZUL.");
+// Shown at start, by "Novo" and wherever the pointer is over no control of its own.
+const char *const WelcomeHint = QT_TRANSLATE_NOOP("zul::frmMain", "Bem-vindo ao Rating ZUL.");
 
 constexpr int ClientWidth = 5745;
 constexpr int ClientHeight = 3540;
@@ -99,14 +101,23 @@ frmMain::frmMain(const MainWindowServices &services)
     , m_windows(services.windows)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Rating ZUL - Orvendal"));
+    setWindowTitle(tr("Rating ZUL - Orvendal"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     createMenu();
     createControls();
+    fitControlsToFont();
     createHints();
     setTabOrderAsDesigned();
     EnterPressesButton::install(this);
-    setFixedSize(twips(ClientWidth), menuBar()->sizeHint().height() + twips(ClientHeight));
+    fixSize();
+}
+
+// The designed client area below the menu bar, and whatever a larger face adds to the menu and
+// the status bar.
+void frmMain::fixSize()
+{
+    setFixedSize(twips(ClientWidth),
+        menuBar()->sizeHint().height() + twips(ClientHeight) - twips(StatusBarHeight) + sbStatusBar->height());
 }
 
 frmMain::~frmMain()
@@ -121,25 +132,24 @@ void frmMain::createControls()
     setCentralWidget(surface);
 
     Check2 = placed(new CheckBox(QString(), surface), "Check2", 240, 240, 255, 255);
-    Label1 = caption(placed(new QLabel(QStringLiteral("Rating anterior:"), surface), "Label1", 600, 240, 1095, 255));
+    Label1 = caption(placed(new QLabel(tr("Rating anterior:"), surface), "Label1", 600, 240, 1095, 255));
     Text1 = placed(new TextBox(surface), "Text1", 2640, 240, 495, 285);
     Text1->setMaxLength(4);
-    Text1->setToolTip(QStringLiteral("Seu rating antigo"));
-    Check1 = placed(new CheckBox(QStringLiteral("Não tenho"), surface), "Check1", 3360, 240, 1335, 255);
-    Check1->setToolTip(QStringLiteral("Seu primeiro rating"));
+    Text1->setToolTip(tr("Seu rating antigo"));
+    Check1 = placed(new CheckBox(tr("Não tenho"), surface), "Check1", 3360, 240, 1335, 255);
+    Check1->setToolTip(tr("Seu primeiro rating"));
 
     Check3 = placed(new CheckBox(QString(), surface), "Check3", 240, 720, 255, 255);
-    Label2
-        = caption(placed(new QLabel(QStringLiteral("Quantidade de jogos:"), surface), "Label2", 600, 720, 1695, 255));
+    Label2 = caption(placed(new QLabel(tr("Quantidade de jogos:"), surface), "Label2", 600, 720, 1695, 255));
     Text2 = placed(new TextBox(surface), "Text2", 2640, 720, 495, 285);
     Text2->setMaxLength(3);
-    Text2->setToolTip(QStringLiteral("Total de jogos"));
+    Text2->setToolTip(tr("Total de jogos"));
 
     Check4 = placed(new CheckBox(QString(), surface), "Check4", 240, 1200, 255, 255);
-    Label3 = caption(placed(new QLabel(QStringLiteral("Pontos ganhos:"), surface), "Label3", 600, 1200, 1455, 255));
+    Label3 = caption(placed(new QLabel(tr("Pontos ganhos:"), surface), "Label3", 600, 1200, 1455, 255));
     Text3 = placed(new TextBox(surface), "Text3", 2640, 1200, 495, 285);
     Text3->setMaxLength(4);
-    Text3->setToolTip(QStringLiteral("Total de pontos"));
+    Text3->setToolTip(tr("Total de pontos"));
 
     Label4 = placed(new FittedLabel(slotCaption(1), surface), "Label4", 600, 1680, 2055, 255);
     Text4 = placed(new TextBox(surface), "Text4", 2640, 1680, 495, 285);
@@ -148,31 +158,31 @@ void frmMain::createControls()
     Label4->resize(std::min(Label4->width(), Text4->x() - Label4->x()), Label4->height());
     Label4->setWidestTexts({ slotCaption(widestSlot(Label4->fontMetrics())) });
     Text4->setMaxLength(4);
-    Text4->setToolTip(QStringLiteral("Lista dos ratings dos adversários"));
+    Text4->setToolTip(tr("Lista dos ratings dos adversários"));
     Text4->setEnabled(false);
     HScroll1 = placed(new ScrollBar(Qt::Horizontal, surface), "HScroll1", 3360, 1680, 1335, 255);
     HScroll1->setPageStep(5);
     HScroll1->setRange(0, 0);
     HScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1->setEnabled(false);
-    Command3 = caption(placed(new QPushButton(QStringLiteral("Limpar"), surface), "Command3", 4800, 1680, 615, 375));
-    Command3->setToolTip(QStringLiteral("Limpa ratings dos adversários"));
+    Command3 = caption(placed(new QPushButton(tr("Limpar"), surface), "Command3", 4800, 1680, 615, 375));
+    Command3->setToolTip(tr("Limpa ratings dos adversários"));
     Command3->setEnabled(false);
 
     Check5 = placed(new CheckBox(QString(), surface), "Check5", 240, 2160, 255, 255);
-    Label5 = caption(placed(new QLabel(QStringLiteral("Média dos ratings:"), surface), "Label5", 600, 2160, 1575, 255));
+    Label5 = caption(placed(new QLabel(tr("Média dos ratings:"), surface), "Label5", 600, 2160, 1575, 255));
     Text5 = placed(new TextBox(surface), "Text5", 2640, 2160, 495, 285);
     Text5->setMaxLength(4);
-    Text5->setToolTip(QStringLiteral("Média dos ratings dos adversários"));
-    Command1 = placed(new QPushButton(QStringLiteral("Calcular média"), surface), "Command1", 3360, 2160, 2055, 375);
-    Command1->setToolTip(QStringLiteral("Média dos ratings dos adversários"));
+    Text5->setToolTip(tr("Média dos ratings dos adversários"));
+    Command1 = placed(new QPushButton(tr("Calcular média"), surface), "Command1", 3360, 2160, 2055, 375);
+    Command1->setToolTip(tr("Média dos ratings dos adversários"));
     Command1->setEnabled(false);
 
-    Label7 = caption(placed(new QLabel(QStringLiteral("Novo rating:"), surface), "Label7", 600, 2640, 1455, 255));
+    Label7 = caption(placed(new QLabel(tr("Novo rating:"), surface), "Label7", 600, 2640, 1455, 255));
     Text6 = placed(new TextBox(surface), "Text6", 2640, 2640, 495, 285);
     Text6->setMaxLength(4);
-    Text6->setToolTip(QStringLiteral("Seu novo rating"));
-    Command2 = placed(new QPushButton(QStringLiteral("Calcular rating"), surface), "Command2", 3360, 2640, 2055, 375);
+    Text6->setToolTip(tr("Seu novo rating"));
+    Command2 = placed(new QPushButton(tr("Calcular rating"), surface), "Command2", 3360, 2640, 2055, 375);
     Command2->setEnabled(false);
 
     auto *Line1 = new LineShape(surface, 0, 0, 5400, 0);
@@ -186,17 +196,19 @@ void frmMain::createControls()
     Label4->setBuddy(Text4);
     Label5->setBuddy(Text5);
     Label7->setBuddy(Text6);
-    Check2->setAccessibleName(QStringLiteral("Rating anterior pronto"));
-    Check3->setAccessibleName(QStringLiteral("Quantidade de jogos pronta"));
-    Check4->setAccessibleName(QStringLiteral("Pontos ganhos prontos"));
-    Check5->setAccessibleName(QStringLiteral("Média dos ratings pronta"));
+    // The slot scroll bar has no caption of its own; the slot it shows is Label4's.
+    HScroll1->setAccessibleName(tr("Adversário"));
+    Check2->setAccessibleName(tr("Rating anterior pronto"));
+    Check3->setAccessibleName(tr("Quantidade de jogos pronta"));
+    Check4->setAccessibleName(tr("Pontos ganhos prontos"));
+    Check5->setAccessibleName(tr("Média dos ratings pronta"));
 
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar->setSizeGripEnabled(false);
     sbStatusBar->setFixedHeight(twips(StatusBarHeight));
     // The longest hints are wider than the bar at common fonts; they are fitted, never cut.
-    m_statusLabel = new FittedLabel(WelcomeHint, sbStatusBar);
+    m_statusLabel = new FittedLabel(tr(WelcomeHint), sbStatusBar);
     m_statusLabel->setObjectName(QStringLiteral("sbStatusText"));
     sbStatusBar->addPermanentWidget(m_statusLabel, 1);
     setStatusBar(sbStatusBar);
@@ -214,9 +226,29 @@ void frmMain::createControls()
     connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
 }
 
+// The window follows the desktop's face; where a face is too large for the design, captions grow
+// around their rows and the boxes and buttons shrink their own face, so that nothing is cut.
+void frmMain::fitControlsToFont()
+{
+    auto *fitted = new FittedControls(this);
+    // Each caption up to the box of its row; "Não tenho" and "Limpar" up to the window's edge.
+    constexpr int gap = 4;
+    for (QLabel *caption : { Label1, Label2, Label3, Label5, Label7 })
+        fitted->fitText(caption, QString(), Text1->x() - caption->x() - gap);
+    const int edge = twips(ClientWidth) - twips(240);
+    fitted->fitText(Check1, QString(), edge - Check1->x());
+    fitted->fitText(Command3, QString(), edge - Command3->x());
+    for (QPushButton *button : { Command1, Command2 })
+        fitted->fitText(button);
+    for (TextBox *box : { Text1, Text2, Text3, Text4, Text5, Text6 })
+        fitted->fitText(box, QString(box->maxLength(), u'0'));
+    fitted->holdHeight(sbStatusBar, m_statusLabel);
+    connect(fitted, &FittedControls::refitted, this, &frmMain::fixSize);
+}
+
 void frmMain::createMenu()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&Opções"));
+    mnuFile = menuBar()->addMenu(tr("&Opções"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     const auto item = [this](const char *name, const QString &caption, auto handler) {
         QAction *action = mnuFile->addAction(caption);
@@ -224,38 +256,54 @@ void frmMain::createMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    mnuFileNew = item("mnuFileNew", QStringLiteral("&Novo"), &frmMain::mnuFileNew_Click);
+    mnuFileNew = item("mnuFileNew", tr("&Novo"), &frmMain::mnuFileNew_Click);
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileToll = item("mnuFileToll", QStringLiteral("&Relógio"), &frmMain::mnuFileToll_Click);
+    mnuFileToll = item("mnuFileToll", tr("&Relógio"), &frmMain::mnuFileToll_Click);
     mnuFileToll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuFileFide = item("mnuFileFide", QStringLiteral("Regras &FIDE atuais..."), &frmMain::mnuFileFide_Click);
+    mnuFileFide = item("mnuFileFide", tr("Regras &FIDE atuais..."), &frmMain::mnuFileFide_Click);
     mnuFileFide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuFileTournament
-        = item("mnuFileTournament", QStringLiteral("&Torneio (arquivo TRF)..."), &frmMain::mnuFileTournament_Click);
+    mnuFileTournament = item("mnuFileTournament", tr("&Torneio (arquivo TRF)..."), &frmMain::mnuFileTournament_Click);
     mnuFileTournament->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuFilePrint = item("mnuFilePrint", QStringLiteral("&Imprimir..."), &frmMain::mnuFilePrint_Click);
+    mnuFilePrint = item("mnuFilePrint", tr("&Imprimir..."), &frmMain::mnuFilePrint_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
-    mnuFileExit = item("mnuFileExit", QStringLiteral("Sai&r"), &frmMain::mnuFileExit_Click);
+    mnuFileExit = item("mnuFileExit", tr("Sai&r"), &frmMain::mnuFileExit_Click);
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar3"));
-    mnuHelpAbout = item("mnuHelpAbout", QStringLiteral("&Sobre"), &frmMain::mnuHelpAbout_Click);
+    mnuHelpAbout = item("mnuHelpAbout", tr("&Sobre"), &frmMain::mnuHelpAbout_Click);
     connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
+
+    // The help menu; "Sobre" stays in "Opções" too, where it always was.
+    mnuHelp = menuBar()->addMenu(tr("Aj&uda"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    const auto helpItem = [this](const char *name, const QString &caption, auto handler) {
+        QAction *action = mnuHelp->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mnuHelpManual = helpItem("mnuHelpManual", tr("&Manual"), &frmMain::mnuHelpManual_Click);
+    mnuHelpManual->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpKeys = helpItem("mnuHelpKeys", tr("&Atalhos de teclado"), &frmMain::mnuHelpKeys_Click);
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpBar1"));
+    mnuHelpAboutHelp = helpItem("mnuHelpAboutHelp", tr("&Sobre"), &frmMain::mnuHelpAbout_Click);
+    connect(mnuHelp, &QMenu::aboutToShow, this, &frmMain::mnuHelp_Click);
 }
 
 void frmMain::createHints()
 {
-    m_hints = new PointerHints(centralWidget(), [this] { showHint(WelcomeHint); });
+    m_hints = new PointerHints(centralWidget(), [this] { showHint(tr(WelcomeHint)); });
     const auto hint
         = [this](QWidget *control, const QString &text) { m_hints->watch(control, [this, text] { showHint(text); }); };
-    hint(Text1, QStringLiteral("Digite o seu rating atual, ou clique em 'Não tenho'."));
-    hint(Check1, QStringLiteral("Clique aqui se ainda não possui rating."));
-    hint(Text2, QStringLiteral("Digite o total de partidas jogadas. Mínimo 16 para primeiro rating."));
-    hint(Text3, QStringLiteral("Total de pontos obtidos: 1=Vitória, 0.5=Empate, 0=Derrota."));
-    hint(Text4, QStringLiteral("Digite o rating dos adversários, ou preencha campo 'Média dos ratings'."));
-    hint(Command3, QStringLiteral("Zera a lista de ratings dos adversários."));
-    hint(Text5, QStringLiteral("Digite a média dos ratings dos adversários, ou clique em 'Calcular média'."));
-    hint(Command1, QStringLiteral("Calcula a média dos ratings da lista de ratings dos adversários."));
-    hint(Text6, QStringLiteral("Clique em 'Calcular rating' para obter o seu novo rating."));
-    hint(Command2, QStringLiteral("Calcula o seu novo rating."));
+    hint(Text1, tr("Digite o seu rating atual, ou clique em 'Não tenho'."));
+    hint(Check1, tr("Clique aqui se ainda não possui rating."));
+    hint(Text2, tr("Digite o total de partidas jogadas. Mínimo 16 para primeiro rating."));
+    hint(Text3, tr("Total de pontos obtidos: 1=Vitória, 0.5=Empate, 0=Derrota."));
+    hint(Text4, tr("Digite o rating dos adversários, ou preencha campo 'Média dos ratings'."));
+    hint(Command3, tr("Zera a lista de ratings dos adversários."));
+    hint(Text5, tr("Digite a média dos ratings dos adversários, ou clique em 'Calcular média'."));
+    hint(Command1, tr("Calcula a média dos ratings da lista de ratings dos adversários."));
+    hint(Text6, tr("Clique em 'Calcular rating' para obter o seu novo rating."));
+    hint(Command2, tr("Calcula o seu novo rating."));
     // No hint of its own, but while disabled a move over it is a move over the window.
     m_hints->watch(HScroll1);
 }
@@ -375,7 +423,22 @@ void frmMain::closeOnSignal()
 
 void frmMain::mnuFile_Click()
 {
-    showHint(QStringLiteral("Menu de opções."));
+    showHint(tr("Menu de opções."));
+}
+
+void frmMain::mnuHelp_Click()
+{
+    showHint(tr("Menu de ajuda."));
+}
+
+void frmMain::mnuHelpManual_Click()
+{
+    m_windows.showManual(this);
+}
+
+void frmMain::mnuHelpKeys_Click()
+{
+    m_windows.showShortcuts(this);
 }
 
 void frmMain::mnuFileToll_Click()
@@ -405,7 +468,7 @@ void frmMain::mnuFileTournament_Click()
 
 void frmMain::mnuFilePrint_Click()
 {
-    m_messageBoxes.show(this, QStringLiteral("Aguarde a próxima versão!"));
+    m_messageBoxes.show(this, tr("Aguarde a próxima versão!"));
 }
 
 void frmMain::mnuFileExit_Click()

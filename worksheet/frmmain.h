@@ -66,6 +66,8 @@ private:
     void createControls();
     void createMenu();
     void createHints();
+    void fitControlsToFont();
+    void fixSize();
     void setTabOrderAsDesigned();
 
     void Form_Load();
@@ -96,6 +98,9 @@ private:
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
+    void mnuHelp_Click();
+    void mnuHelpManual_Click();
+    void mnuHelpKeys_Click();
     void showHint(const QString &text);
 
     SettingsStore &m_settings;
@@ -154,6 +159,10 @@ private:
     QAction *mnuFilePrint = nullptr;
     QAction *mnuFileExit = nullptr;
     QAction *mnuHelpAbout = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpManual = nullptr;
+    QAction *mnuHelpKeys = nullptr;
+    QAction *mnuHelpAboutHelp = nullptr;
 
     PointerHints *m_hints = nullptr;
     bool m_closingOnSignal = false;

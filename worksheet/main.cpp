@@ -1,6 +1,7 @@
 #include "appinfo.h"
 #include "appwindows.h"
 #include "commandline.h"
+#include "designfont.h"
 #include "desktoprequired.h"
 #include "frmmain.h"
 #include "filedialogs.h"
@@ -11,9 +12,9 @@
 #include "realclockservices.h"
 #include "settingsstore.h"
 #include "terminationsignals.h"
+#include "translations.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char *argv[])
 {
@@ -23,15 +24,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     desktopRequired.dismiss();
     QApplication::setDesktopFileName(zul::AppInfo::id());
-    QApplication::setApplicationName(zul::AppInfo::title());
+    // The name is the window's class (WM_CLASS), which X11 keeps in Latin-1: a plain ASCII one,
+    // named by the desktop entry's StartupWMClass. The settings are kept under the title.
+    QApplication::setApplicationName(zul::AppInfo::windowClass());
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(zul::AppInfo::major).arg(zul::AppInfo::minor).arg(zul::AppInfo::revision));
     QApplication::setWindowIcon(zul::programIcon());
+    zul::installTranslations(app);
 
-    // The windows are laid out to the pixel for a small 8-point face.
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    // The windows are laid out to the pixel for a small 8-point face; message boxes match them.
+    QApplication::setFont(zul::designFont());
 
     zul::UserSettingsStore settings;
     zul::QtMessageBoxes messageBoxes;

@@ -23,6 +23,8 @@ public:
     virtual void showAbout(QWidget *owner) = 0;
     // Asks for a tournament report file and shows every player's rating change from it.
     virtual void showTournament(QWidget *owner) = 0;
+    virtual void showManual(QWidget *owner) = 0;
+    virtual void showShortcuts(QWidget *owner) = 0;
 };
 
 } // namespace zul

@@ -35,7 +35,7 @@ void frmMain::Command3_Click()
 
 QString frmMain::slotCaption(int slot)
 {
-    return QStringLiteral("Rating do adversário") + numberText(slot) + u':';
+    return tr("Rating do adversário") + numberText(slot) + u':';
 }
 
 void frmMain::HScroll1_Change()

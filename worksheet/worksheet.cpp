@@ -121,7 +121,7 @@ void frmMain::mnuFileNew_Click()
     Check1->setValue(0);
     Command3_Click();
     Text1->setFocus();
-    showHint(QStringLiteral("Bem-vindo ao Rating ZUL."));
+    showHint(tr("Bem-vindo ao Rating ZUL."));
 }
 
 } // namespace zul

@@ -51,7 +51,8 @@ poll() {
 # Nothing of the user's own is read or written: settings, caches, runtime folder, session bus.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
 export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# The Portuguese windows, whatever language the calling desktop speaks.
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANGUAGE=pt_BR
 unset XAUTHORITY WAYLAND_DISPLAY
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -197,4 +198,30 @@ poll 5 not_shown "$about" || fail "Escape did not close the About window"
 
 close_program
 expect_stored "after the run with a stored place" 6000 6000
+
+# Under an English desktop: the windows speak English, the window's class is the plain ASCII one
+# that the desktop entry names, F1 opens the guide and Ctrl+Q quits.
+LANGUAGE=en start_program
+class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = \(.*\)$/\1/p')
+[ "$class" = '"rating-zul", "RatingZul"' ] || fail "the window's class is $class"
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../data/br.ratingzul.RatingZul.desktop")
+[ "$entry_class" = RatingZul ] || fail "the desktop entry names the class $entry_class"
+echo "window class $class"
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+h a
+about=$(find_window "About Rating ZUL")
+[ -n "$about" ] || fail "under LANGUAGE=en, Help > About did not open \"About Rating ZUL\""
+echo "English: About window $about"
+xdotool key --clearmodifiers Escape
+poll 5 not_shown "$about" || fail "Escape did not close the About window"
+xdotool windowactivate --sync "$main" key --clearmodifiers F1
+manual=$(find_window "Manual - Rating ZUL")
+[ -n "$manual" ] || fail "F1 did not open the manual"
+echo "F1: manual window $manual"
+xdotool key --clearmodifiers Escape
+poll 5 not_shown "$manual" || fail "Escape did not close the manual"
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+q
+poll 10 app_ended || fail "Ctrl+Q did not end the program"
+wait "$app_pid" || fail "the program ended with status $? after Ctrl+Q"
+app_pid=''
+echo "Ctrl+Q: the program ended"
 echo "PASS"

@@ -11,6 +11,8 @@ class OwnerCentringTest : public QObject {
 private Q_SLOTS:
     void centredFramePlace_data();
     void centredFramePlace();
+    void fittedClientSize_data();
+    void fittedClientSize();
 };
 
 void OwnerCentringTest::centredFramePlace_data()
@@ -45,6 +47,33 @@ void OwnerCentringTest::centredFramePlace()
     QFETCH(QPoint, expected);
 
     QCOMPARE(zul::centredFramePlace(owner, frame, available), expected);
+}
+
+// A resizable window shrinks so that its frame, not only its client area, fits the screen.
+void OwnerCentringTest::fittedClientSize_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("expected");
+    const QMargins openbox(1, 22, 1, 5);
+    // clang-format off
+    QTest::newRow("fits")                       << QSize(720, 640) << openbox << QRect(0, 0, 1280, 1024) << QSize(720, 640);
+    QTest::newRow("too tall for a laptop")      << QSize(720, 722) << openbox << QRect(0, 0, 1280, 720)  << QSize(720, 693);
+    QTest::newRow("too wide and tall at scale 2") << QSize(720, 722) << openbox << QRect(0, 0, 640, 512) << QSize(638, 485);
+    QTest::newRow("a panel takes the top")      << QSize(720, 722) << openbox << QRect(0, 32, 1366, 736) << QSize(720, 709);
+    QTest::newRow("no frame yet")               << QSize(720, 722) << QMargins() << QRect(0, 0, 1280, 720) << QSize(720, 720);
+    QTest::newRow("no screen known")            << QSize(720, 722) << openbox << QRect()                 << QSize(720, 722);
+    // clang-format on
+}
+
+void OwnerCentringTest::fittedClientSize()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(zul::fittedClientSize(wanted, frame, available), expected);
 }
 
 QTEST_GUILESS_MAIN(OwnerCentringTest)

@@ -21,12 +21,16 @@ public:
     }
     void showAbout(QWidget *) override { ++aboutShown; }
     void showTournament(QWidget *) override { ++tournamentShown; }
+    void showManual(QWidget *) override { ++manualShown; }
+    void showShortcuts(QWidget *) override { ++shortcutsShown; }
 
     int clockShown = 0;
     int fideShown = 0;
     zul::WorksheetValues fideValues;
     int aboutShown = 0;
     int tournamentShown = 0;
+    int manualShown = 0;
+    int shortcutsShown = 0;
 };
 
 // A main window on fake services, loaded and shown as the start routine shows it.

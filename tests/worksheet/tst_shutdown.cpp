@@ -37,6 +37,8 @@ public:
     void showFide(QWidget *, const zul::WorksheetValues &) override { }
     void showTournament(QWidget *) override { }
     void showAbout(QWidget *) override { }
+    void showManual(QWidget *) override { }
+    void showShortcuts(QWidget *) override { }
 
     QPointer<zul::Relog> clock;
     std::function<void()> whileOpen;

@@ -1,0 +1,98 @@
+#pragma once
+
+// Every window of the program on test doubles, loaded and shown as its menu entry shows it, but
+// without a modal loop: the tests read what each window shows and says of itself.
+
+#include "calculatoropener.h"
+#include "clockdoubles.h"
+#include "fakedirectorylookup.h"
+#include "fakefiledialogs.h"
+#include "fakemessageboxes.h"
+#include "fakeprogramstarter.h"
+#include "fakeregistry.h"
+#include "fakesettingsstore.h"
+#include "frmabout.h"
+#include "frmfide.h"
+#include "frmmain.h"
+#include "frmmanual.h"
+#include "frmshortcuts.h"
+#include "frmtorneio.h"
+#include "mainwindowfixture.h"
+#include "manualtickclock.h"
+#include "relog.h"
+
+#include <QTest>
+#include <memory>
+
+// The calculator that "Abrir no cálculo" would open, counted instead.
+class CountingCalculator : public zul::tournament::CalculatorOpener {
+public:
+    void openCalculator(QWidget *, const zul::tournament::PlayerCalculation &) override { ++opened; }
+    int opened = 0;
+};
+
+struct AllWindows {
+    AllWindows()
+    {
+        main.open();
+        about = std::make_unique<zul::frmAbout>(
+            zul::AboutServices { registry, programs, directory, messageBoxes }, main.window.get());
+        about->Form_Load();
+        fide = std::make_unique<zul::frmFide>(settings, main.window.get());
+        fide->Form_Load(2000, false, { 2100, 2200, 1900 });
+        manual = std::make_unique<zul::frmManual>(main.window.get());
+        manual->Form_Load();
+        shortcuts = std::make_unique<zul::frmShortcuts>(main.window.get());
+        clock = std::make_unique<zul::Relog>(
+            zul::ClockServices { messageBoxes, tickClock, alertSound, screenSaver }, main.window.get());
+        tournament = std::make_unique<zul::frmTorneio>(
+            zul::TournamentWindowServices { files, messageBoxes, calculator, nullptr }, main.window.get());
+        tournament->openFile(tournamentFile());
+        for (QWidget *window : windows())
+            window->show();
+    }
+
+    // A tournament as its menu entry opens it: byes, a forfeit, a short game, unrated players.
+    static QString tournamentFile() { return QStringLiteral(ZUL_TOURNAMENT_FIXTURES "/hand_checked.trf"); }
+    // One whose lines do not all read: marked players and the list of the lines.
+    static QString troubledTournamentFile() { return QStringLiteral(ZUL_TOURNAMENT_FIXTURES "/bad_lines.trf"); }
+
+    ~AllWindows()
+    {
+        for (QWidget *window : windows())
+            window->hide();
+    }
+
+    // Row names for data-driven tests, in the order of windows().
+    static QStringList names()
+    {
+        return { QStringLiteral("main"), QStringLiteral("about"), QStringLiteral("fide"), QStringLiteral("manual"),
+            QStringLiteral("shortcuts"), QStringLiteral("clock"), QStringLiteral("tournament") };
+    }
+
+    QList<QWidget *> windows() const
+    {
+        return { main.window.get(), about.get(), fide.get(), manual.get(), shortcuts.get(), clock.get(),
+            tournament.get() };
+    }
+
+    QWidget *window(const QString &name) const { return windows().at(names().indexOf(name)); }
+
+    MainWindowFixture main;
+    FakeRegistry registry;
+    FakeProgramStarter programs;
+    FakeDirectoryLookup directory;
+    FakeMessageBoxes messageBoxes;
+    FakeSettingsStore settings;
+    zul::ManualTickClock tickClock;
+    FakeAlertSound alertSound;
+    FakeScreenSaver screenSaver;
+    FakeFileDialogs files;
+    CountingCalculator calculator;
+    std::unique_ptr<zul::frmAbout> about;
+    std::unique_ptr<zul::frmFide> fide;
+    std::unique_ptr<zul::frmManual> manual;
+    std::unique_ptr<zul::frmShortcuts> shortcuts;
+    std::unique_ptr<zul::Relog> clock;
+    std::unique_ptr<zul::frmTorneio> tournament;
+};

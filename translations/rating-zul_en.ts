@@ -1,0 +1,1731 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>ShortcutList</name>
+    <message>
+        <source>Janela principal</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Novo: esvazia a planilha e a lista dos adversários</source>
+        <translation>New: empties the worksheet and the opponents&apos; list</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Abre o relógio de xadrez</source>
+        <translation>Opens the chess clock</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Abre as regras FIDE atuais</source>
+        <translation>Opens FIDE&apos;s current rules</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sai do programa</source>
+        <translation>Quits the program</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Abre o manual</source>
+        <translation>Opens the manual</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Abre o menu Opções</source>
+        <translation>Opens the Options menu</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Abre o menu Ajuda</source>
+        <translation>Opens the Help menu</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Passa ao campo seguinte ou ao anterior</source>
+        <translation>Moves to the next or the previous field</translation>
+    </message>
+    <message>
+        <source>Enter no rating de um adversário</source>
+        <translation>Enter in an opponent&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Passa ao adversário seguinte; depois do último, a &quot;Calcular média&quot;</source>
+        <translation>Moves to the next opponent; after the last one, to &quot;Work out average&quot;</translation>
+    </message>
+    <message>
+        <source>Setas, Page Up, Page Down na barra do adversário</source>
+        <translation>Arrows, Page Up, Page Down on the opponent&apos;s scroll bar</translation>
+    </message>
+    <message>
+        <source>Mostra outro adversário da lista</source>
+        <translation>Shows another opponent of the list</translation>
+    </message>
+    <message>
+        <source>Espaço em &quot;Não tenho&quot;</source>
+        <translation>Space on &quot;I have none&quot;</translation>
+    </message>
+    <message>
+        <source>Marca ou desmarca: calcula o primeiro rating</source>
+        <translation>Ticks or clears it: works out a first rating</translation>
+    </message>
+    <message>
+        <source>Enter ou Espaço num botão</source>
+        <translation>Enter or Space on a button</translation>
+    </message>
+    <message>
+        <source>Pressiona o botão</source>
+        <translation>Presses the button</translation>
+    </message>
+    <message>
+        <source>Relógio</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Enter ou Espaço no botão de um jogador</source>
+        <translation>Enter or Space on a player&apos;s button</translation>
+    </message>
+    <message>
+        <source>Encerra o lance desse jogador e passa a vez ao outro</source>
+        <translation>Ends that player&apos;s move and starts the other&apos;s</translation>
+    </message>
+    <message>
+        <source>Setas, Page Up, Page Down numa barra de minutos</source>
+        <translation>Arrows, Page Up, Page Down on a minutes scroll bar</translation>
+    </message>
+    <message>
+        <source>Muda os minutos desse lado</source>
+        <translation>Changes that side&apos;s minutes</translation>
+    </message>
+    <message>
+        <source>Espaço em &quot;Pausa&quot;</source>
+        <translation>Space on &quot;Pause&quot;</translation>
+    </message>
+    <message>
+        <source>Para ou continua os dois relógios</source>
+        <translation>Stops or resumes both clocks</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Regras FIDE atuais</source>
+        <translation>FIDE&apos;s current rules</translation>
+    </message>
+    <message>
+        <source>Alt+R, Alt+S</source>
+        <translation>Alt+R, Alt+N</translation>
+    </message>
+    <message>
+        <source>Vai ao rating FIDE atual, ou marca &quot;Sem rating FIDE&quot;</source>
+        <translation>Goes to the current FIDE rating, or ticks &quot;No FIDE rating&quot;</translation>
+    </message>
+    <message>
+        <source>Alt+4, Alt+2, Alt+0</source>
+        <translation>Alt+4, Alt+2, Alt+0</translation>
+    </message>
+    <message>
+        <source>Escolhe o fator K de 40, 20 ou 10</source>
+        <translation>Chooses the K factor of 40, 20 or 10</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>Vai à tabela das partidas</source>
+        <translation>Goes to the table of games</translation>
+    </message>
+    <message>
+        <source>Enter na tabela</source>
+        <translation>Enter in the table</translation>
+    </message>
+    <message>
+        <source>Do rating ao resultado; do resultado à partida seguinte, criada depois da última</source>
+        <translation>From the rating to the result; from the result to the next game, added after the last one</translation>
+    </message>
+    <message>
+        <source>Ctrl+V na tabela</source>
+        <translation>Ctrl+V in the table</translation>
+    </message>
+    <message>
+        <source>Cola partidas, uma por linha: rating e resultado separados por tabulação ou ponto e vírgula</source>
+        <translation>Pastes games, one a line: rating and result separated by a tab or a semicolon</translation>
+    </message>
+    <message>
+        <source>Alt+A, Alt+E</source>
+        <translation>Alt+A, Alt+E</translation>
+    </message>
+    <message>
+        <source>Adiciona uma partida, ou remove a partida escolhida</source>
+        <translation>Adds a game, or removes the chosen game</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Copia o cálculo inteiro como texto</source>
+        <translation>Copies the whole calculation as text</translation>
+    </message>
+    <message>
+        <source>Alt+F, Esc</source>
+        <translation>Alt+L, Esc</translation>
+    </message>
+    <message>
+        <source>Fecha a janela</source>
+        <translation>Closes the window</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Enter, Esc</source>
+        <translation>Enter, Esc</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Abre as informações do sistema</source>
+        <translation>Opens the system information</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Vai ao controle de tempo</source>
+        <translation>Goes to the time control</translation>
+    </message>
+    <message>
+        <source>Qualquer tecla, com &quot;Teclado dividido&quot;</source>
+        <translation>Any key, with &quot;Teclado dividido&quot;</translation>
+    </message>
+    <message>
+        <source>Uma tecla da metade esquerda aperta o botão das brancas; da direita, o das pretas</source>
+        <translation>A key of the left half presses White&apos;s button; of the right half, Black&apos;s</translation>
+    </message>
+    <message>
+        <source>Ctrl+B, Ctrl+P</source>
+        <translation>Ctrl+B, Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Com o relógio em pausa: acerta o tempo e os lances das brancas ou das pretas</source>
+        <translation>With the clock paused: sets White&apos;s or Black&apos;s time and moves</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+B, Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+B, Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Com o relógio em pausa: mais 2 minutos para as brancas ou para as pretas</source>
+        <translation>With the clock paused: 2 more minutes for White or for Black</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Com o relógio em pausa: desfaz o último lance</source>
+        <translation>With the clock paused: undoes the last move</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Tela cheia: só o mostrador do relógio</source>
+        <translation>Full screen: the clock face alone</translation>
+    </message>
+    <message>
+        <source>Sai da tela cheia; fora dela, nada: o relógio só fecha pelo botão de fechar, para não perder uma partida</source>
+        <translation>Leaves the full screen; otherwise nothing: the clock closes only by its close button, so that no game is lost</translation>
+    </message>
+    <message>
+        <source>Abre um relatório de torneio (arquivo TRF)</source>
+        <translation>Opens a tournament report (TRF file)</translation>
+    </message>
+    <message>
+        <source>Torneio</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>F2 ou um algarismo na coluna K</source>
+        <translation>F2 or a digit in the K column</translation>
+    </message>
+    <message>
+        <source>Muda o K do jogador; Enter refaz o cálculo da linha</source>
+        <translation>Changes the player&apos;s K; Enter recalculates the row</translation>
+    </message>
+    <message>
+        <source>Vai às partidas do jogador selecionado</source>
+        <translation>Goes to the selected player&apos;s games</translation>
+    </message>
+    <message>
+        <source>Abre as regras FIDE atuais com as partidas do jogador selecionado</source>
+        <translation>Opens the current FIDE rules with the selected player&apos;s games</translation>
+    </message>
+    <message>
+        <source>Alt+V, Alt+P</source>
+        <translation>Alt+V, Alt+D</translation>
+    </message>
+    <message>
+        <source>Salva o relatório como CSV ou como PDF</source>
+        <translation>Saves the report as CSV or as PDF</translation>
+    </message>
+    <message>
+        <source>Alt+E, Esc</source>
+        <translation>Alt+E, Esc</translation>
+    </message>
+    <message>
+        <source>Alt+A, Alt+F, Alt+J</source>
+        <translation>Alt+O, Alt+F, Alt+P</translation>
+    </message>
+    <message>
+        <source>Abre outro arquivo TRF no lugar do atual; vai ao filtro por nome ou federação; vai à tabela dos jogadores</source>
+        <translation>Opens another TRF file in place of the current one; goes to the filter by name or federation; goes to the players&apos; table</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlPresets</name>
+    <message>
+        <source>Ajustado na janela</source>
+        <translation>Set in the window</translation>
+    </message>
+    <message>
+        <source>FIDE clássico (90 min/40 lances + 30 min, +30 s)</source>
+        <translation>FIDE classical (90 min/40 moves + 30 min, +30 s)</translation>
+    </message>
+    <message>
+        <source>FIDE rápido (15 min + 10 s)</source>
+        <translation>FIDE rapid (15 min + 10 s)</translation>
+    </message>
+    <message>
+        <source>FIDE blitz (3 min + 2 s)</source>
+        <translation>FIDE blitz (3 min + 2 s)</translation>
+    </message>
+    <message>
+        <source>Retardo americano (90 min, retardo de 5 s)</source>
+        <translation>US delay (90 min, 5 s delay)</translation>
+    </message>
+    <message>
+        <source>Bronstein (25 min, 10 s)</source>
+        <translation>Bronstein (25 min, 10 s)</translation>
+    </message>
+    <message>
+        <source>Ampulheta (5 min)</source>
+        <translation>Hourglass (5 min)</translation>
+    </message>
+    <message>
+        <source>Armagedom (5 min × 4 min, +2 s a partir do lance 61)</source>
+        <translation>Armageddon (5 min × 4 min, +2 s from move 61)</translation>
+    </message>
+</context>
+<context>
+    <name>zul</name>
+    <message>
+        <source>Há um período vazio: cada período entre &apos;:&apos; precisa do seu tempo em segundos.</source>
+        <translation>There is an empty period: each period between &apos;:&apos; needs its time in seconds.</translation>
+    </message>
+    <message>
+        <source>%1: o número de lances antes de &apos;/&apos; deve ser um inteiro de 1 a %2.</source>
+        <translation>%1: the number of moves before &apos;/&apos; must be a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1: falta o tempo do período, em segundos.</source>
+        <translation>%1: the period&apos;s time, in seconds, is missing.</translation>
+    </message>
+    <message>
+        <source>%1: %2 não é um tempo em segundos (um inteiro de 0 a %3).</source>
+        <translation>%1: %2 is not a time in seconds (a whole number from 0 to %3).</translation>
+    </message>
+    <message>
+        <source>%1: o primeiro período precisa de algum tempo; 0 segundos perde no primeiro lance.</source>
+        <translation>%1: the first period needs some time; 0 seconds loses on the first move.</translation>
+    </message>
+    <message>
+        <source>%1: depois de &apos;%2&apos; falta o número de segundos.</source>
+        <translation>%1: the number of seconds is missing after &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: cada período leva um só acréscimo (+n), retardo (dn) ou Bronstein (bn).</source>
+        <translation>%1: each period takes only one increment (+n), delay (dn) or Bronstein (bn).</translation>
+    </message>
+    <message>
+        <source>%1: depois de &apos;%2&apos; vem um número de segundos de 0 a %3, não %4.</source>
+        <translation>%1: after &apos;%2&apos; comes a number of seconds from 0 to %3, not %4.</translation>
+    </message>
+    <message>
+        <source>Falta o controle de um dos lados de &apos;|&apos;: escreva Brancas|Pretas, por exemplo 300|240.</source>
+        <translation>One side of &apos;|&apos; has no control: write White|Black, for example 300|240.</translation>
+    </message>
+    <message>
+        <source>%1: a ampulheta &apos;*&apos; leva só o tempo em segundos, de 1 a %2 (por exemplo *300).</source>
+        <translation>%1: the hourglass &apos;*&apos; takes only the time in seconds, from 1 to %2 (for example *300).</translation>
+    </message>
+    <message>
+        <source>%1: a ampulheta &apos;*&apos; vem no começo e vale para a partida toda (por exemplo *300).</source>
+        <translation>%1: the hourglass &apos;*&apos; comes first and holds for the whole game (for example *300).</translation>
+    </message>
+    <message>
+        <source>%1 vale até o fim da partida, então nenhum período pode vir depois dele; um período de lances escreve-se lances/segundos, por exemplo 40/5400.</source>
+        <translation>%1 holds until the end of the game, so no period can come after it; a period of moves is written moves/seconds, for example 40/5400.</translation>
+    </message>
+    <message>
+        <source>Escreva um controle de tempo, por exemplo 40/5400+30:1800+30.</source>
+        <translation>Type a time control, for example 40/5400+30:1800+30.</translation>
+    </message>
+    <message>
+        <source>%1 diz que o controle é desconhecido ou que não há controle; escreva os tempos, por exemplo 900+10.</source>
+        <translation>%1 says that the control is unknown or that there is none; type the times, for example 900+10.</translation>
+    </message>
+    <message>
+        <source>%1 não faz parte de um controle de tempo; use números e / : + d b * |.</source>
+        <translation>%1 is not part of a time control; use numbers and / : + d b * |.</translation>
+    </message>
+    <message>
+        <source>Há mais de um &apos;|&apos;: escreva Brancas|Pretas, por exemplo 300|240.</source>
+        <translation>There is more than one &apos;|&apos;: write White|Black, for example 300|240.</translation>
+    </message>
+    <message>
+        <source>A ampulheta vale para os dois lados: escreva *Brancas|*Pretas, por exemplo *300|*240.</source>
+        <translation>The hourglass holds for both sides: write *White|*Black, for example *300|*240.</translation>
+    </message>
+</context>
+<context>
+    <name>zul::Relog</name>
+    <message>
+        <source>Controle de tempo:</source>
+        <translation>Time control:</translation>
+    </message>
+    <message>
+        <source>Salvar...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Guarda o controle escrito com um nome seu</source>
+        <translation>Keeps the control typed under a name of your own</translation>
+    </message>
+    <message>
+        <source>Acertar tempo e lances das brancas...</source>
+        <translation>Set White&apos;s time and moves...</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Acertar tempo e lances das pretas...</source>
+        <translation>Set Black&apos;s time and moves...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Mais 2 minutos para as brancas</source>
+        <translation>2 more minutes for White</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+B</source>
+        <translation>Ctrl+Shift+B</translation>
+    </message>
+    <message>
+        <source>Mais 2 minutos para as pretas</source>
+        <translation>2 more minutes for Black</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Desfazer o último lance</source>
+        <translation>Undo the last move</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Tela cheia</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Ir ao controle de tempo</source>
+        <translation>Go to the time control</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Árbitro</source>
+        <translation>Arbiter</translation>
+    </message>
+    <message>
+        <source>Correções do árbitro com o relógio em pausa</source>
+        <translation>The arbiter&apos;s corrections while the clock is paused</translation>
+    </message>
+    <message>
+        <source>Som a cada lance</source>
+        <translation>Sound at each move</translation>
+    </message>
+    <message>
+        <source>Aviso abaixo de 10 segundos</source>
+        <translation>Warning below 10 seconds</translation>
+    </message>
+    <message>
+        <source>Teclado dividido</source>
+        <translation>Split keyboard</translation>
+    </message>
+    <message>
+        <source>Qualquer tecla da metade esquerda do teclado aperta o botão da esquerda; da metade direita, o da direita</source>
+        <translation>Any key of the keyboard&apos;s left half presses the left button; of the right half, the right one</translation>
+    </message>
+    <message>
+        <source>Botão das brancas</source>
+        <translation>White&apos;s button</translation>
+    </message>
+    <message>
+        <source>Botão das pretas</source>
+        <translation>Black&apos;s button</translation>
+    </message>
+    <message>
+        <source>Tempo das brancas</source>
+        <translation>White&apos;s time</translation>
+    </message>
+    <message>
+        <source>Tempo das pretas</source>
+        <translation>Black&apos;s time</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desliga</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Minutos das brancas</source>
+        <translation>White&apos;s minutes</translation>
+    </message>
+    <message>
+        <source>Minutos das pretas</source>
+        <translation>Black&apos;s minutes</translation>
+    </message>
+    <message>
+        <source>Bônus por lance das brancas</source>
+        <translation>White&apos;s bonus per move</translation>
+    </message>
+    <message>
+        <source>Bônus por lance das pretas</source>
+        <translation>Black&apos;s bonus per move</translation>
+    </message>
+    <message>
+        <source>Em segundos</source>
+        <translation>In seconds</translation>
+    </message>
+    <message>
+        <source>Escolha um controle ou escreva um, por exemplo 40/5400+30:1800+30, e tecle Enter</source>
+        <translation>Choose a control or type one, for example 40/5400+30:1800+30, and press Enter</translation>
+    </message>
+    <message>
+        <source>Lances das brancas</source>
+        <translation>White&apos;s moves</translation>
+    </message>
+    <message>
+        <source>Lances das pretas</source>
+        <translation>Black&apos;s moves</translation>
+    </message>
+    <message>
+        <source>Período das brancas</source>
+        <translation>White&apos;s period</translation>
+    </message>
+    <message>
+        <source>Período das pretas</source>
+        <translation>Black&apos;s period</translation>
+    </message>
+    <message>
+        <source>Retardo das brancas</source>
+        <translation>White&apos;s delay</translation>
+    </message>
+    <message>
+        <source>Retardo das pretas</source>
+        <translation>Black&apos;s delay</translation>
+    </message>
+    <message>
+        <source>Um sinal curto a cada lance</source>
+        <translation>A short beep at each move</translation>
+    </message>
+    <message>
+        <source>Um sinal quando o tempo de um lado fica abaixo de 10 segundos</source>
+        <translation>A beep when a side&apos;s time falls below 10 seconds</translation>
+    </message>
+    <message>
+        <source>Controle de tempo</source>
+        <translation>Time control</translation>
+    </message>
+    <message>
+        <source>Salvar controle de tempo</source>
+        <translation>Save time control</translation>
+    </message>
+    <message>
+        <source>Nome do controle %1:</source>
+        <translation>Name of the control %1:</translation>
+    </message>
+    <message>
+        <source>O controle não pôde ser guardado nas configurações.</source>
+        <translation>The control could not be kept in the settings.</translation>
+    </message>
+    <message>
+        <source>Lances: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Período %1 de %2</source>
+        <translation>Period %1 of %2</translation>
+    </message>
+    <message>
+        <source>Retardo: %1 s</source>
+        <translation>Delay: %1 s</translation>
+    </message>
+    <message>
+        <source>Correção do árbitro</source>
+        <translation>Arbiter&apos;s correction</translation>
+    </message>
+    <message>
+        <source>Tempo das brancas (h:mm:ss):</source>
+        <translation>White&apos;s time (h:mm:ss):</translation>
+    </message>
+    <message>
+        <source>Tempo das pretas (h:mm:ss):</source>
+        <translation>Black&apos;s time (h:mm:ss):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um tempo h:mm:ss (por exemplo 1:05:30).</source>
+        <translation>&quot;%1&quot; is not an h:mm:ss time (for example 1:05:30).</translation>
+    </message>
+    <message>
+        <source>Lances das brancas:</source>
+        <translation>White&apos;s moves:</translation>
+    </message>
+    <message>
+        <source>Lances das pretas:</source>
+        <translation>Black&apos;s moves:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número de lances (de 0 a 999).</source>
+        <translation>&quot;%1&quot; is not a number of moves (from 0 to 999).</translation>
+    </message>
+    <message>
+        <source>Relógio ZUL - Orvendal</source>
+        <translation>ZUL Clock - Orvendal</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Liga / Desliga</source>
+        <translation>On / Off</translation>
+    </message>
+    <message>
+        <source>Incrementar</source>
+        <translation>Increment</translation>
+    </message>
+    <message>
+        <source>Decrementar</source>
+        <translation>Decrement</translation>
+    </message>
+    <message>
+        <source>Sinal sonoro quando tempo esgotar</source>
+        <translation>Sound a signal when time runs out</translation>
+    </message>
+    <message>
+        <source>Bônus/lance para  Brancas:</source>
+        <translation>Bonus/move for  White:</translation>
+    </message>
+    <message>
+        <source>Bônus/lance para Pretas:</source>
+        <translation>Bonus/move for Black:</translation>
+    </message>
+    <message>
+        <source>As brancas perderam por tempo</source>
+        <translation>White lost on time</translation>
+    </message>
+    <message>
+        <source>As pretas perderam por tempo</source>
+        <translation>Black lost on time</translation>
+    </message>
+    <message>
+        <source>Alerta sonoro</source>
+        <translation>Sound alert</translation>
+    </message>
+</context>
+<context>
+    <name>zul::UserSettingsStore</name>
+    <message>
+        <source>a pasta de &quot;%1&quot; não pôde ser criada</source>
+        <translation>the folder of &quot;%1&quot; could not be created</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um arquivo comum</source>
+        <translation>&quot;%1&quot; is not a regular file</translation>
+    </message>
+    <message>
+        <source>uma pasta está no lugar da trava de &quot;%1&quot;</source>
+        <translation>a folder stands where the lock of &quot;%1&quot; goes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; está travado por outro programa</source>
+        <translation>&quot;%1&quot; is locked by another program</translation>
+    </message>
+    <message>
+        <source>a trava de &quot;%1&quot; não pôde ser criada</source>
+        <translation>the lock of &quot;%1&quot; could not be created</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não pôde ser lido</source>
+        <translation>&quot;%1&quot; could not be read</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não pôde ser gravado (%2)</source>
+        <translation>&quot;%1&quot; could not be written (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>zul::fide::GameCells</name>
+    <message>
+        <source>Rating vazio: a partida fica fora do cálculo.</source>
+        <translation>Empty rating: the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Rating longo demais: a partida fica fora do cálculo.</source>
+        <translation>Rating too long: the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Rating ilegível (use só algarismos): a partida fica fora do cálculo.</source>
+        <translation>Unreadable rating (use digits only): the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Rating abaixo de %1, o menor rating FIDE desde 2024: a partida fica fora do cálculo.</source>
+        <translation>Rating below %1, the lowest FIDE rating since 2024: the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Resultado vazio: a partida fica fora do cálculo.</source>
+        <translation>Empty result: the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Resultado longo demais: a partida fica fora do cálculo.</source>
+        <translation>Result too long: the game is left out of the calculation.</translation>
+    </message>
+    <message>
+        <source>Resultado ilegível (use 1, ½ ou 0): a partida fica fora do cálculo.</source>
+        <translation>Unreadable result (use 1, ½ or 0): the game is left out of the calculation.</translation>
+    </message>
+</context>
+<context>
+    <name>zul::fide::GamesTable</name>
+    <message>
+        <source>Rating do adversário</source>
+        <translation>Opponent&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>K × (R − E)</source>
+        <translation>K × (R − E)</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmAbout</name>
+    <message>
+        <source>Sobre Rating ZUL</source>
+        <translation>About Rating ZUL</translation>
+    </message>
+    <message>
+        <source>Este aplicativo calcula o seu novo rating FIDE baseado em seu rating anterior e a sua atuação em determinado torneio. Ou o seu rating inicial caso ainda não o tenha, desde que já tenha disputado um mínimo de 16 partidas com adversários que possuem rating FIDE. Ainda oferece a ferramenta de um moderno relógio de xadrez digital.</source>
+        <translation>This application works out your new FIDE rating from your previous rating and your performance in a tournament. Or your first rating if you have none yet, provided you have played at least 16 games against opponents with a FIDE rating. It also offers a modern digital chess clock.</translation>
+    </message>
+    <message>
+        <source>ZUL - Orvendal</source>
+        <translation>ZUL - Orvendal</translation>
+    </message>
+    <message>
+        <source>Programa livre, feito pela equipe do Rating ZUL para os enxadristas e os organizadores de torneios.</source>
+        <translation>Free software, made by the Rating ZUL team for chess players and tournament organisers.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;System Info...</translation>
+    </message>
+    <message>
+        <source>Versão </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>System Information Is Unavailable At This Time</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmFide</name>
+    <message>
+        <source>fora do cálculo</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>Regras FIDE atuais - Rating ZUL</source>
+        <translation>FIDE&apos;s current rules - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>&amp;Rating FIDE atual:</source>
+        <translation>Current FIDE &amp;rating:</translation>
+    </message>
+    <message>
+        <source>&amp;Sem rating FIDE</source>
+        <translation>&amp;No FIDE rating</translation>
+    </message>
+    <message>
+        <source>Fator K:</source>
+        <translation>K factor:</translation>
+    </message>
+    <message>
+        <source>&amp;40: menos de 30 partidas com rating concluídas, ou menos de 18 anos e rating abaixo de 2300</source>
+        <translation>&amp;40: fewer than 30 rated games completed, or under 18 years old with a rating below 2300</translation>
+    </message>
+    <message>
+        <source>&amp;20: rating abaixo de 2400</source>
+        <translation>&amp;20: rating below 2400</translation>
+    </message>
+    <message>
+        <source>1&amp;0: já alcançou 2400</source>
+        <translation>1&amp;0: has reached 2400</translation>
+    </message>
+    <message>
+        <source>&amp;Partidas:</source>
+        <translation>&amp;Games:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar partida</source>
+        <translation>&amp;Add game</translation>
+    </message>
+    <message>
+        <source>R&amp;emover partida</source>
+        <translation>R&amp;emove game</translation>
+    </message>
+    <message>
+        <source>Variação do rating</source>
+        <translation>Rating change</translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Pontos esperados:</source>
+        <translation>Expected points:</translation>
+    </message>
+    <message>
+        <source>Soma de (R − E):</source>
+        <translation>Sum of (R − E):</translation>
+    </message>
+    <message>
+        <source>K usado:</source>
+        <translation>K used:</translation>
+    </message>
+    <message>
+        <source>K × soma:</source>
+        <translation>K × sum:</translation>
+    </message>
+    <message>
+        <source>Variação:</source>
+        <translation>Change:</translation>
+    </message>
+    <message>
+        <source>Novo rating:</source>
+        <translation>New rating:</translation>
+    </message>
+    <message>
+        <source>Primeiro rating</source>
+        <translation>First rating</translation>
+    </message>
+    <message>
+        <source>Ra (com 2 empates contra 1800):</source>
+        <translation>Ra (with 2 draws against 1800):</translation>
+    </message>
+    <message>
+        <source>p:</source>
+        <translation>p:</translation>
+    </message>
+    <message>
+        <source>dp:</source>
+        <translation>dp:</translation>
+    </message>
+    <message>
+        <source>Primeiro rating:</source>
+        <translation>First rating:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copia o cálculo inteiro como texto</source>
+        <translation>Copies the whole calculation as text</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source> (limitada)</source>
+        <translation> (capped)</translation>
+    </message>
+    <message>
+        <source>Digite o rating FIDE atual, ou marque &quot;Sem rating FIDE&quot;.</source>
+        <translation>Type the current FIDE rating, or tick &quot;No FIDE rating&quot;.</translation>
+    </message>
+    <message>
+        <source> 1 linha fora do cálculo (marcada).</source>
+        <translation> 1 row left out of the calculation (marked).</translation>
+    </message>
+    <message>
+        <source> %1 linhas fora do cálculo (marcadas).</source>
+        <translation> %1 rows left out of the calculation (marked).</translation>
+    </message>
+    <message>
+        <source>Nenhuma partida completa na tabela.</source>
+        <translation>No complete game in the table.</translation>
+    </message>
+    <message>
+        <source>Calculado com %1 partida%2.</source>
+        <translation>Worked out from %1 game%2.</translation>
+    </message>
+    <message>
+        <source>%1 (reduzido de %2)</source>
+        <translation>%1 (reduced from %2)</translation>
+    </message>
+    <message>
+        <source> K reduzido para %1: %2 partidas × %3 passariam de %4.</source>
+        <translation> K reduced to %1: %2 games × %3 would exceed %4.</translation>
+    </message>
+    <message>
+        <source> Diferenças acima de 400 contam como 400 (abaixo de 2650).</source>
+        <translation> Differences above 400 count as 400 (below 2650).</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: são necessárias ao menos %1 partidas contra adversários com rating (há %2).</source>
+        <translation>No first rating: at least %1 games against rated opponents are needed (there are %2).</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: com zero pontos, as partidas não contam.</source>
+        <translation>No first rating: with zero points, the games do not count.</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: o resultado, %1, fica abaixo de %2 e não é publicado.</source>
+        <translation>No first rating: the result, %1, is below %2 and is not published.</translation>
+    </message>
+    <message>
+        <source>Primeiro rating com %1 partidas.</source>
+        <translation>First rating from %1 games.</translation>
+    </message>
+    <message>
+        <source> Limitado ao máximo de %1.</source>
+        <translation> Capped at the maximum of %1.</translation>
+    </message>
+    <message>
+        <source>	Fator K: %1</source>
+        <translation>	K factor: %1</translation>
+    </message>
+    <message>
+        <source>Partida	</source>
+        <translation>Game	</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmMain</name>
+    <message>
+        <source>Bem-vindo ao Rating ZUL.</source>
+        <translation>Welcome to Rating ZUL.</translation>
+    </message>
+    <message>
+        <source>Rating ZUL - Orvendal</source>
+        <translation>Rating ZUL - Orvendal</translation>
+    </message>
+    <message>
+        <source>Rating anterior:</source>
+        <translation>Previous rating:</translation>
+    </message>
+    <message>
+        <source>Seu rating antigo</source>
+        <translation>Your old rating</translation>
+    </message>
+    <message>
+        <source>Não tenho</source>
+        <translation>I have none</translation>
+    </message>
+    <message>
+        <source>Seu primeiro rating</source>
+        <translation>Your first rating</translation>
+    </message>
+    <message>
+        <source>Quantidade de jogos:</source>
+        <translation>Number of games:</translation>
+    </message>
+    <message>
+        <source>Total de jogos</source>
+        <translation>Total of games</translation>
+    </message>
+    <message>
+        <source>Pontos ganhos:</source>
+        <translation>Points scored:</translation>
+    </message>
+    <message>
+        <source>Total de pontos</source>
+        <translation>Total of points</translation>
+    </message>
+    <message>
+        <source>Lista dos ratings dos adversários</source>
+        <translation>List of the opponents&apos; ratings</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Limpa ratings dos adversários</source>
+        <translation>Clears the opponents&apos; ratings</translation>
+    </message>
+    <message>
+        <source>Média dos ratings:</source>
+        <translation>Average rating:</translation>
+    </message>
+    <message>
+        <source>Média dos ratings dos adversários</source>
+        <translation>Average of the opponents&apos; ratings</translation>
+    </message>
+    <message>
+        <source>Calcular média</source>
+        <translation>Work out average</translation>
+    </message>
+    <message>
+        <source>Novo rating:</source>
+        <translation>New rating:</translation>
+    </message>
+    <message>
+        <source>Seu novo rating</source>
+        <translation>Your new rating</translation>
+    </message>
+    <message>
+        <source>Calcular rating</source>
+        <translation>Work out rating</translation>
+    </message>
+    <message>
+        <source>Rating anterior pronto</source>
+        <translation>Previous rating ready</translation>
+    </message>
+    <message>
+        <source>Quantidade de jogos pronta</source>
+        <translation>Number of games ready</translation>
+    </message>
+    <message>
+        <source>Pontos ganhos prontos</source>
+        <translation>Points scored ready</translation>
+    </message>
+    <message>
+        <source>Média dos ratings pronta</source>
+        <translation>Average rating ready</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Relógio</source>
+        <translation>&amp;Clock</translation>
+    </message>
+    <message>
+        <source>Regras &amp;FIDE atuais...</source>
+        <translation>Current &amp;FIDE rules...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Digite o seu rating atual, ou clique em &apos;Não tenho&apos;.</source>
+        <translation>Type your current rating, or click &apos;I have none&apos;.</translation>
+    </message>
+    <message>
+        <source>Clique aqui se ainda não possui rating.</source>
+        <translation>Click here if you have no rating yet.</translation>
+    </message>
+    <message>
+        <source>Digite o total de partidas jogadas. Mínimo 16 para primeiro rating.</source>
+        <translation>Type the number of games played. At least 16 for a first rating.</translation>
+    </message>
+    <message>
+        <source>Total de pontos obtidos: 1=Vitória, 0.5=Empate, 0=Derrota.</source>
+        <translation>Total of points scored: 1=Win, 0.5=Draw, 0=Loss.</translation>
+    </message>
+    <message>
+        <source>Digite o rating dos adversários, ou preencha campo &apos;Média dos ratings&apos;.</source>
+        <translation>Type the opponents&apos; ratings, or fill in &apos;Average rating&apos;.</translation>
+    </message>
+    <message>
+        <source>Zera a lista de ratings dos adversários.</source>
+        <translation>Clears the list of the opponents&apos; ratings.</translation>
+    </message>
+    <message>
+        <source>Digite a média dos ratings dos adversários, ou clique em &apos;Calcular média&apos;.</source>
+        <translation>Type the opponents&apos; average rating, or click &apos;Work out average&apos;.</translation>
+    </message>
+    <message>
+        <source>Calcula a média dos ratings da lista de ratings dos adversários.</source>
+        <translation>Works out the average of the list of the opponents&apos; ratings.</translation>
+    </message>
+    <message>
+        <source>Clique em &apos;Calcular rating&apos; para obter o seu novo rating.</source>
+        <translation>Click &apos;Work out rating&apos; to get your new rating.</translation>
+    </message>
+    <message>
+        <source>Calcula o seu novo rating.</source>
+        <translation>Works out your new rating.</translation>
+    </message>
+    <message>
+        <source>Menu de opções.</source>
+        <translation>Options menu.</translation>
+    </message>
+    <message>
+        <source>Aguarde a próxima versão!</source>
+        <translation>Wait for the next version!</translation>
+    </message>
+    <message>
+        <source>Rating do adversário</source>
+        <translation>Opponent&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Atalhos de teclado</source>
+        <translation>&amp;Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Menu de ajuda.</source>
+        <translation>Help menu.</translation>
+    </message>
+    <message>
+        <source>Adversário</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>&amp;Torneio (arquivo TRF)...</source>
+        <translation>&amp;Tournament (TRF file)...</translation>
+    </message>
+    <message>
+        <source>As configurações não foram gravadas: %1.</source>
+        <translation>The settings were not saved: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmManual</name>
+    <message>
+        <source>Manual - Rating ZUL</source>
+        <translation>Manual - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmShortcuts</name>
+    <message>
+        <source>Atalhos de teclado - Rating ZUL</source>
+        <translation>Keyboard shortcuts - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>O que faz</source>
+        <translation>What it does</translation>
+    </message>
+    <message>
+        <source>Atalhos de teclado</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmTorneio</name>
+    <message>
+        <source>Torneio - Rating ZUL</source>
+        <translation>Tournament - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir arquivo TRF...</source>
+        <translation>&amp;Open TRF file...</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar por nome ou federação:</source>
+        <translation>&amp;Filter by name or federation:</translation>
+    </message>
+    <message>
+        <source>Filtrar por nome ou federação</source>
+        <translation>Filter by name or federation</translation>
+    </message>
+    <message>
+        <source>&amp;Jogadores:</source>
+        <translation>&amp;Players:</translation>
+    </message>
+    <message>
+        <source>Jogadores</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Linhas com p&amp;roblemas:</source>
+        <translation>Lines with p&amp;roblems:</translation>
+    </message>
+    <message>
+        <source>Linhas com problemas</source>
+        <translation>Lines with problems</translation>
+    </message>
+    <message>
+        <source>Partidas do jogador &amp;selecionado:</source>
+        <translation>Games of the &amp;selected player:</translation>
+    </message>
+    <message>
+        <source>Partidas do jogador selecionado</source>
+        <translation>Games of the selected player</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Abrir no &amp;cálculo</source>
+        <translation>Open in the &amp;calculator</translation>
+    </message>
+    <message>
+        <source>Abre as regras FIDE atuais com as partidas do jogador selecionado</source>
+        <translation>Opens the current FIDE rules with the selected player&apos;s games</translation>
+    </message>
+    <message>
+        <source>Salvar como CS&amp;V...</source>
+        <translation>Save as CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>Salvar como &amp;PDF...</source>
+        <translation>Save as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>F&amp;echar</source>
+        <translation>Clos&amp;e</translation>
+    </message>
+    <message>
+        <source>Abrir relatório de torneio (TRF)</source>
+        <translation>Open tournament report (TRF)</translation>
+    </message>
+    <message>
+        <source>Relatórios de torneio (*.trf *.trfx *.txt);;Todos os arquivos (*)</source>
+        <translation>Tournament reports (*.trf *.trfx *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1.
+
+%2</source>
+        <translation>Could not open %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Local: %1</source>
+        <translation>Venue: %1</translation>
+    </message>
+    <message>
+        <source>não informado</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Datas: %1</source>
+        <translation>Dates: %1</translation>
+    </message>
+    <message>
+        <source>não informadas</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>%1 jogadores, %2 rodadas.</source>
+        <translation>%1 players, %2 rounds.</translation>
+    </message>
+    <message>
+        <source>Arquivo lido sem problemas.</source>
+        <translation>File read without problems.</translation>
+    </message>
+    <message>
+        <source>1 linha com problema: os jogadores que ela toca estão marcados, sem cálculo.</source>
+        <translation>1 line with a problem: the players it touches are marked, without a calculation.</translation>
+    </message>
+    <message>
+        <source>%1 linhas com problemas: os jogadores que elas tocam estão marcados, sem cálculo.</source>
+        <translation>%1 lines with problems: the players they touch are marked, without a calculation.</translation>
+    </message>
+    <message>
+        <source>K da lista de rating quando o jogador está nela.</source>
+        <translation>K from the rating list where the player is on it.</translation>
+    </message>
+    <message>
+        <source>K estimado pelo arquivo.</source>
+        <translation>K estimated from the file.</translation>
+    </message>
+    <message>
+        <source>linha %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Salvo em %1.</source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>Salvar como CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Planilhas CSV (*.csv)</source>
+        <translation>CSV spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>zul::tournament::ReportExport</name>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>de %1 a %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Torneio sem nome</source>
+        <translation>Untitled tournament</translation>
+    </message>
+    <message>
+        <source>Variações de rating calculadas em %1 pelas regras de rating da FIDE em vigor — %2</source>
+        <translation>Rating changes calculated on %1 under the FIDE rating regulations in force — %2</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar %1: %2</source>
+        <translation>Could not create %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever o PDF em %1.</source>
+        <translation>Could not write the PDF to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zul::tournament::ReportTable</name>
+    <message>
+        <source>lista %1</source>
+        <translation>list %1</translation>
+    </message>
+    <message>
+        <source>alterado</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>estimado</source>
+        <translation>estimated</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: nenhuma partida contra adversário com rating.</source>
+        <translation>No first rating: no game against a rated opponent.</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: %1 partida contra adversários com rating (mínimo %2).</source>
+        <translation>No first rating: %1 game against rated opponents (minimum %2).</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: %1 partidas contra adversários com rating (mínimo %2).</source>
+        <translation>No first rating: %1 games against rated opponents (minimum %2).</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: nenhum ponto contra adversários com rating.</source>
+        <translation>No first rating: no points against rated opponents.</translation>
+    </message>
+    <message>
+        <source>Sem primeiro rating: %1 fica abaixo de %2.</source>
+        <translation>No first rating: %1 is below %2.</translation>
+    </message>
+    <message>
+        <source>Primeiro rating, limitado a %1.</source>
+        <translation>First rating, capped at %1.</translation>
+    </message>
+    <message>
+        <source>Primeiro rating.</source>
+        <translation>First rating.</translation>
+    </message>
+    <message>
+        <source>Sem cálculo: %1</source>
+        <translation>No calculation: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma partida com rating.</source>
+        <translation>No rated game.</translation>
+    </message>
+    <message>
+        <source>K reduzido para %1: %2 partidas × %3 passariam de %4.</source>
+        <translation>K reduced to %1: %2 games × %3 would exceed %4.</translation>
+    </message>
+    <message>
+        <source>brancas</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>pretas</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Fed.</source>
+        <translation>Fed.</translation>
+    </message>
+    <message>
+        <source>ID FIDE</source>
+        <translation>FIDE ID</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Origem do K</source>
+        <translation>K source</translation>
+    </message>
+    <message>
+        <source>Partidas</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Pontos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>Variação</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Novo rating</source>
+        <translation>New rating</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Rodada</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Adversário</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Rating do adversário</source>
+        <translation>Opponent&apos;s rating</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>K × (R − E)</source>
+        <translation>K × (R − E)</translation>
+    </message>
+    <message>
+        <source>fora do cálculo: %1</source>
+        <translation>left out: %1</translation>
+    </message>
+    <message>
+        <source>%1 (limitada)</source>
+        <translation>%1 (capped)</translation>
+    </message>
+</context>
+<context>
+    <name>zul::tournament::TournamentReport</name>
+    <message>
+        <source>W.O.: partida não jogada</source>
+        <translation>forfeit: game not played</translation>
+    </message>
+    <message>
+        <source>menos de um lance: não vale rating</source>
+        <translation>less than one move: not rated</translation>
+    </message>
+    <message>
+        <source>bye de meio ponto</source>
+        <translation>half-point bye</translation>
+    </message>
+    <message>
+        <source>bye de um ponto</source>
+        <translation>full-point bye</translation>
+    </message>
+    <message>
+        <source>bye do emparceiramento</source>
+        <translation>pairing-allocated bye</translation>
+    </message>
+    <message>
+        <source>sem partida</source>
+        <translation>no game</translation>
+    </message>
+    <message>
+        <source>linha %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>adversário ilegível</source>
+        <translation>unreadable opponent</translation>
+    </message>
+    <message>
+        <source>adversário sem rating</source>
+        <translation>unrated opponent</translation>
+    </message>
+</context>
+<context>
+    <name>zul::tournament::TrfReader</name>
+    <message>
+        <source>O arquivo está vazio.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um TRF: tem conteúdo binário, não texto.</source>
+        <translation>The file is not a TRF: it holds binary content, not text.</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um TRF (relatório de torneio da FIDE): não há nenhuma linha de jogador (registro 001).</source>
+        <translation>The file is not a TRF (FIDE tournament report file): it has no player line (record 001).</translation>
+    </message>
+    <message>
+        <source>o número inicial (colunas 5-8) não é um número: %1; a linha fica fora do relatório.</source>
+        <translation>the starting rank (columns 5-8) is not a number: %1; the line is left out of the report.</translation>
+    </message>
+    <message>
+        <source>o rating (colunas 49-52) não é um número: %1</source>
+        <translation>the rating (columns 49-52) is not a number: %1</translation>
+    </message>
+    <message>
+        <source>o ID FIDE (colunas 58-68) não é um número: %1</source>
+        <translation>the FIDE ID (columns 58-68) is not a number: %1</translation>
+    </message>
+    <message>
+        <source>nº %1: %2.</source>
+        <translation>no. %1: %2.</translation>
+    </message>
+    <message>
+        <source>rodada %1</source>
+        <translation>round %1</translation>
+    </message>
+    <message>
+        <source>%1 cortada: %2</source>
+        <translation>%1 cut short: %2</translation>
+    </message>
+    <message>
+        <source>%1: o adversário não é um número: %2</source>
+        <translation>%1: the opponent is not a number: %2</translation>
+    </message>
+    <message>
+        <source>%1 fora das colunas: %2</source>
+        <translation>%1 out of its columns: %2</translation>
+    </message>
+    <message>
+        <source>%1: cor desconhecida: %2</source>
+        <translation>%1: unknown colour: %2</translation>
+    </message>
+    <message>
+        <source>%1: resultado desconhecido: %2</source>
+        <translation>%1: unknown result: %2</translation>
+    </message>
+    <message>
+        <source>%1 cortada: falta o resultado contra o nº %2</source>
+        <translation>%1 cut short: the result against no. %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1: bye (%2) com adversário, nº %3</source>
+        <translation>%1: bye (%2) with an opponent, no. %3</translation>
+    </message>
+    <message>
+        <source>%1: resultado %2 sem adversário</source>
+        <translation>%1: result %2 without an opponent</translation>
+    </message>
+    <message>
+        <source>brancas</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>pretas</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>sem cor</source>
+        <translation>no colour</translation>
+    </message>
+    <message>
+        <source>o número inicial %1 aparece em mais de uma linha (linhas %2).</source>
+        <translation>starting rank %1 appears on more than one line (lines %2).</translation>
+    </message>
+    <message>
+        <source>nº %1, rodada %2: o adversário nº %3 não está na lista de jogadores.</source>
+        <translation>no. %1, round %2: opponent no. %3 is not in the list of players.</translation>
+    </message>
+    <message>
+        <source>nº %1, rodada %2: joga com o nº %3, mas a linha %4 do nº %3 dá %5.</source>
+        <translation>no. %1, round %2: plays no. %3, but line %4 of no. %3 gives %5.</translation>
+    </message>
+    <message>
+        <source>o adversário nº %1</source>
+        <translation>opponent no. %1</translation>
+    </message>
+    <message>
+        <source>nenhum adversário</source>
+        <translation>no opponent</translation>
+    </message>
+    <message>
+        <source>nº %1, rodada %2: %3 com %4 contradiz a linha %5 do nº %6 (%7 com %8).</source>
+        <translation>no. %1, round %2: %3 with %4 contradicts line %5 of no. %6 (%7 with %8).</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um TRF: não é um arquivo comum.</source>
+        <translation>The file is not a TRF: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo: %1</source>
+        <translation>Could not open the file: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um TRF: é grande demais (%1 bytes).</source>
+        <translation>The file is not a TRF: it is too large (%1 bytes).</translation>
+    </message>
+</context>
+</TS>
