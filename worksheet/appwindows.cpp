@@ -2,14 +2,18 @@
 
 #include "frmabout.h"
 #include "frmfide.h"
+#include "frmratinglist.h"
 #include "relog.h"
 
 namespace zul {
 
-AppWindows::AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings)
+AppWindows::AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings,
+    ratinglist::RatingListStore &ratingList, MessageBoxes &messageBoxes)
     : m_clockServices(clock)
     , m_aboutServices(about)
     , m_settings(settings)
+    , m_ratingList(ratingList)
+    , m_messageBoxes(messageBoxes)
 {
 }
 
@@ -23,8 +27,15 @@ void AppWindows::showClock(QWidget *owner)
 void AppWindows::showFide(QWidget *owner, const WorksheetValues &worksheet)
 {
     if (!m_fide)
-        m_fide = new frmFide(m_settings, owner);
+        m_fide = new frmFide(m_settings, owner, &m_ratingList);
     m_fide->showModal(worksheet.previousRating, worksheet.noRating, worksheet.opponentRatings);
+}
+
+void AppWindows::showRatingList(QWidget *owner)
+{
+    if (!m_ratingListWindow)
+        m_ratingListWindow = new frmRatingList(m_ratingList, m_messageBoxes, owner);
+    m_ratingListWindow->showModal();
 }
 
 void AppWindows::showAbout(QWidget *owner)

@@ -1,8 +1,10 @@
 #include "commandline.h"
 
 #include "appinfo.h"
+#include "ratinglistcommands.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -23,8 +25,12 @@ QString helpText()
         + QStringLiteral("%1: calcula o seu novo rating FIDE depois de um torneio e traz um relógio de xadrez.\n"
                          "\n"
                          "Opções:\n"
-                         "  -h, --help     mostra esta ajuda e sai\n"
-                         "  -v, --version  mostra a versão e sai\n")
+                         "  -h, --help                      mostra esta ajuda e sai\n"
+                         "  -v, --version                   mostra a versão e sai\n"
+                         "  --import-rating-list ARQUIVO    importa a lista de ratings FIDE (.zip, .txt ou .xml)\n"
+                         "                                  baixada do site da FIDE, sem abrir janela\n"
+                         "  --find-player TEXTO             procura na lista importada um ID FIDE ou um nome\n"
+                         "                                  e mostra um jogador por linha, separado por tabulações\n")
               .arg(AppInfo::title());
 }
 
@@ -66,15 +72,19 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QString());
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") }, QString());
+    const QCommandLineOption importList(QStringLiteral("import-rating-list"), QString(), QStringLiteral("ARQUIVO"));
+    const QCommandLineOption findPlayer(QStringLiteral("find-player"), QString(), QStringLiteral("TEXTO"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(importList);
+    parser.addOption(findPlayer);
 
     if (!parser.parse(arguments)) {
         if (parser.unknownOptionNames().isEmpty())
             return usageError(parser.errorText());
         // Name the argument as it was typed: a short group such as "-hx" is reported whole.
         const QStringList known { QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-v"),
-            QStringLiteral("--version") };
+            QStringLiteral("--version"), QStringLiteral("--import-rating-list"), QStringLiteral("--find-player") };
         for (const QString &argument : arguments.mid(1)) {
             if (argument.startsWith(u'-') && !known.contains(argument))
                 return usageError(QStringLiteral("opção desconhecida: %1").arg(argument));
@@ -90,6 +100,16 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     if (parser.isSet(version)) {
         print(stdout, versionText());
         return 0;
+    }
+    if (parser.isSet(importList) || parser.isSet(findPlayer)) {
+        if (parser.isSet(importList) && parser.isSet(findPlayer))
+            return usageError(QStringLiteral("use --import-rating-list ou --find-player, não os dois"));
+        // No window: the core application alone gives the user's data folder.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(AppInfo::title());
+        if (parser.isSet(importList))
+            return importRatingListCommand(parser.value(importList));
+        return findPlayerCommand(parser.value(findPlayer));
     }
     return std::nullopt;
 }

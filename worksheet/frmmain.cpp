@@ -228,6 +228,8 @@ void frmMain::createMenu()
     mnuFileToll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuFileFide = item("mnuFileFide", QStringLiteral("Regras &FIDE atuais..."), &frmMain::mnuFileFide_Click);
     mnuFileFide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFileRatingList
+        = item("mnuFileRatingList", QStringLiteral("&Lista de ratings FIDE..."), &frmMain::mnuFileRatingList_Click);
     mnuFilePrint = item("mnuFilePrint", QStringLiteral("&Imprimir..."), &frmMain::mnuFilePrint_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
     mnuFileExit = item("mnuFileExit", QStringLiteral("Sai&r"), &frmMain::mnuFileExit_Click);
@@ -377,6 +379,11 @@ void frmMain::mnuFileFide_Click()
         }
     }
     m_windows.showFide(this, values);
+}
+
+void frmMain::mnuFileRatingList_Click()
+{
+    m_windows.showRatingList(this);
 }
 
 void frmMain::mnuFilePrint_Click()

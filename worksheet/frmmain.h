@@ -88,6 +88,7 @@ private:
     void mnuFile_Click();
     void mnuFileToll_Click();
     void mnuFileFide_Click();
+    void mnuFileRatingList_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
@@ -145,6 +146,7 @@ private:
     QAction *mnuFileNew = nullptr;
     QAction *mnuFileToll = nullptr;
     QAction *mnuFileFide = nullptr;
+    QAction *mnuFileRatingList = nullptr;
     QAction *mnuFilePrint = nullptr;
     QAction *mnuFileExit = nullptr;
     QAction *mnuHelpAbout = nullptr;

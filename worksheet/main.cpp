@@ -5,6 +5,7 @@
 #include "messageboxes.h"
 #include "module1.h"
 #include "programicon.h"
+#include "ratingliststore.h"
 #include "realaboutservices.h"
 #include "realclockservices.h"
 #include "settingsstore.h"
@@ -35,7 +36,9 @@ int main(int argc, char *argv[])
     zul::QtMessageBoxes messageBoxes;
     zul::RealClockServices clockServices(messageBoxes);
     zul::RealAboutServices aboutServices(messageBoxes);
-    zul::AppWindows windows(clockServices.services(), aboutServices.services(), settings);
+    // Named only: the list's database is opened when a window first asks it something.
+    zul::ratinglist::RatingListStore ratingList(zul::ratinglist::RatingListStore::defaultPath());
+    zul::AppWindows windows(clockServices.services(), aboutServices.services(), settings, ratingList, messageBoxes);
     zul::Module1 module({ settings, messageBoxes, windows });
     module.Main();
     // Logging out or closing the terminal closes the program as its close box would.

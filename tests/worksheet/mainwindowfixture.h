@@ -19,12 +19,14 @@ public:
         ++fideShown;
         fideValues = worksheet;
     }
+    void showRatingList(QWidget *) override { ++ratingListShown; }
     void showAbout(QWidget *) override { ++aboutShown; }
 
     int clockShown = 0;
     int fideShown = 0;
     zul::WorksheetValues fideValues;
     int aboutShown = 0;
+    int ratingListShown = 0;
 };
 
 // A main window on fake services, loaded and shown as the start routine shows it.

@@ -270,8 +270,8 @@ void MainWindowTest::openingTheMenuShowsItsHint()
     menu->close();
     QCOMPARE(status(), QStringLiteral("Menu de opções."));
 
-    const QStringList captions { "&Novo", "&Relógio", "Regras &FIDE atuais...", "&Imprimir...", "", "Sai&r", "",
-        "&Sobre" };
+    const QStringList captions { "&Novo", "&Relógio", "Regras &FIDE atuais...", "&Lista de ratings FIDE...",
+        "&Imprimir...", "", "Sai&r", "", "&Sobre" };
     QStringList shown;
     for (const QAction *action : menu->actions())
         shown << action->text();

@@ -35,6 +35,7 @@ public:
         ++returned;
     }
     void showFide(QWidget *, const zul::WorksheetValues &) override { }
+    void showRatingList(QWidget *) override { }
     void showAbout(QWidget *) override { }
 
     QPointer<zul::Relog> clock;

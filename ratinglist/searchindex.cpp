@@ -1,0 +1,106 @@
+#include "searchindex.h"
+
+#include "namekey.h"
+#include "sqlitedatabase.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
+#include <thread>
+
+namespace zul::ratinglist {
+
+SearchIndex::SearchIndex(std::size_t expectedPlayers)
+{
+    m_keys.reserve(expectedPlayers * 2);
+}
+
+const char *SearchIndex::schema()
+{
+    return "CREATE TABLE name_key (key TEXT NOT NULL, id INTEGER NOT NULL, PRIMARY KEY (key, id)) WITHOUT ROWID;";
+}
+
+void SearchIndex::addKey(const std::string &key, std::uint32_t id)
+{
+    if (key.empty())
+        return;
+    if (m_used + key.size() + 1 > BlockSize) {
+        m_blocks.push_back(std::make_unique<char[]>(BlockSize));
+        m_used = 0;
+    }
+    char *at = m_blocks.back().get() + m_used;
+    std::memcpy(at, key.data(), key.size());
+    at[key.size()] = '\0';
+    m_keys.push_back({ std::uint32_t((m_blocks.size() - 1) * BlockSize + m_used), id });
+    m_used += key.size() + 1;
+}
+
+const char *SearchIndex::keyText(const Key &key) const
+{
+    return m_blocks[key.offset / BlockSize].get() + key.offset % BlockSize;
+}
+
+void SearchIndex::add(std::uint32_t id, std::string_view utf8Name)
+{
+    // A name longer than this is no name of a list; its key is cut to fit a block easily.
+    constexpr std::size_t LongestKey = 1000;
+    std::string key = nameKey(utf8Name);
+    key.resize(std::min(key.size(), LongestKey));
+    addKey(key, id);
+    std::string turned = turnedNameKey(utf8Name);
+    turned.resize(std::min(turned.size(), LongestKey));
+    if (turned != key)
+        addKey(turned, id);
+}
+
+void SearchIndex::sort()
+{
+    const auto before = [this](const Key &a, const Key &b) {
+        const int order = std::strcmp(keyText(a), keyText(b));
+        return order < 0 || (order == 0 && a.id < b.id);
+    };
+    // Four parts sorted at once, then merged: the comparisons chase pointers into the arena,
+    // and more cores wait on memory in parallel.
+    constexpr std::size_t Parts = 4;
+    std::vector<std::size_t> bounds;
+    for (std::size_t part = 0; part <= Parts; ++part)
+        bounds.push_back(m_keys.size() * part / Parts);
+    {
+        std::vector<std::jthread> sorters;
+        for (std::size_t part = 0; part < Parts; ++part) {
+            sorters.emplace_back([this, &bounds, &before, part] {
+                std::sort(m_keys.begin() + std::ptrdiff_t(bounds[part]),
+                    m_keys.begin() + std::ptrdiff_t(bounds[part + 1]), before);
+            });
+        }
+    }
+    const auto at = [this](std::size_t i) { return m_keys.begin() + std::ptrdiff_t(i); };
+    {
+        std::jthread left([&] { std::inplace_merge(at(bounds[0]), at(bounds[1]), at(bounds[2]), before); });
+        std::inplace_merge(at(bounds[2]), at(bounds[3]), at(bounds[4]), before);
+    }
+    std::inplace_merge(at(bounds[0]), at(bounds[2]), at(bounds[4]), before);
+}
+
+bool SearchIndex::write(SqliteDatabase &db, const std::atomic_bool *cancel, const std::function<void(double)> &progress)
+{
+    const double total = double(m_keys.size()) + 1;
+    SqliteStatement insert = db.prepare("INSERT INTO name_key VALUES (?1, ?2)");
+    std::size_t done = 0;
+    for (const Key &key : m_keys) {
+        if (done++ % 65536 == 0) {
+            if (cancel && cancel->load(std::memory_order_relaxed))
+                return false;
+            if (progress)
+                progress(double(done) / total);
+        }
+        insert.bindText(1, std::string_view(keyText(key)));
+        insert.bind(2, key.id);
+        if (insert.step() != SQLITE_DONE)
+            return false;
+        insert.reset();
+    }
+    return true;
+}
+
+} // namespace zul::ratinglist
