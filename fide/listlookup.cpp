@@ -51,6 +51,8 @@ public:
         auto *completer = new QCompleter(completions, editor);
         completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
         editor->setCompleter(completer);
+        // The cell is narrow; a completion shows the whole name, federation, rating and ID.
+        completer->popup()->setMinimumWidth(editor->fontMetrics().horizontalAdvance(QString(48, u'M')));
         connect(editor, &QLineEdit::textEdited, editor, [this, editor, completions, completer](const QString &text) {
             QStringList offered;
             // A rating being typed is no name to look for.
@@ -145,9 +147,13 @@ void ListLookup::txtFideId_Change()
     }
     const ratinglist::KindRating &standard = player->standard;
     QString taken = standard.rating ? QStringLiteral("rating %1").arg(*standard.rating) : QStringLiteral("sem rating");
-    if (standard.k)
-        taken += QStringLiteral(" e K %1").arg(*standard.k);
-    lblFromList->setText(QStringLiteral("%1: %2 tirados da lista").arg(fromListNote(*player), taken));
+    if (standard.rating && standard.k)
+        taken += QStringLiteral(", K %1").arg(*standard.k);
+    const QString month = ratinglist::monthText(player->listMonth);
+    lblFromList->setText(QStringLiteral("Da lista FIDE%1: %2 (%3), %4")
+                             .arg(month.isEmpty() ? QString() : u' ' + month, player->name)
+                             .arg(player->id)
+                             .arg(taken));
     Q_EMIT playerFound(standard.rating, standard.rating ? standard.k : std::nullopt);
 }
 

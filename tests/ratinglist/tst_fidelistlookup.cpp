@@ -111,8 +111,8 @@ void FideListLookupTest::idFillsRatingAndKFromTheList_data()
     QTest::addColumn<QString>("kOption");
     QTest::addColumn<QString>("note");
     // clang-format off
-    QTest::newRow("K 10") << "1503014" << "2830" << false << "optK10" << "Carlsen, Magnus (1503014)";
-    QTest::newRow("K 40") << "3503470" << "2105" << false << "optK40" << "rating 2105 e K 40 tirados da lista";
+    QTest::newRow("K 10") << "1503014" << "2830" << false << "optK10" << "Da lista FIDE";
+    QTest::newRow("K 40") << "3503470" << "2105" << false << "optK40" << "Silva, Ana (3503470), rating 2105, K 40";
     QTest::newRow("unrated") << "2100010" << "" << true << "optK20" << "sem rating";
     QTest::newRow("not in the list") << "999999" << "" << false << "optK20" << "não encontrado";
     // clang-format on
