@@ -132,6 +132,13 @@ public:
         return true;
     }
 
+    // The batch's memory goes back before the names are sorted.
+    void release()
+    {
+        m_batch = {};
+        m_text = {};
+    }
+
     void badLine(std::int64_t line, const QString &why) override
     {
         ++m_badLineCount;
@@ -308,6 +315,7 @@ ImportResult RatingListImporter::import(
             : readTxtList(*source.device, listKindFromName(source.name), sink);
         if (read.status == ReadOutcome::Status::Read)
             sink.flush();
+        sink.release();
         result.badLineCount = sink.badLineCount();
         result.badLines = sink.badLines();
         if (sink.failed()) {

@@ -31,7 +31,10 @@ void SearchIndex::addKey(const std::string &key, std::uint32_t id)
     char *at = m_blocks.back().get() + m_used;
     std::memcpy(at, key.data(), key.size());
     at[key.size()] = '\0';
-    m_keys.push_back({ std::uint32_t((m_blocks.size() - 1) * BlockSize + m_used), id });
+    std::uint32_t head = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    m_keys.push_back({ head, std::uint32_t((m_blocks.size() - 1) * BlockSize + m_used), id });
     m_used += key.size() + 1;
 }
 
@@ -56,30 +59,23 @@ void SearchIndex::add(std::uint32_t id, std::string_view utf8Name)
 void SearchIndex::sort()
 {
     const auto before = [this](const Key &a, const Key &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
         const int order = std::strcmp(keyText(a), keyText(b));
         return order < 0 || (order == 0 && a.id < b.id);
     };
-    // Four parts sorted at once, then merged: the comparisons chase pointers into the arena,
-    // and more cores wait on memory in parallel.
-    constexpr std::size_t Parts = 4;
-    std::vector<std::size_t> bounds;
-    for (std::size_t part = 0; part <= Parts; ++part)
-        bounds.push_back(m_keys.size() * part / Parts);
-    {
-        std::vector<std::jthread> sorters;
-        for (std::size_t part = 0; part < Parts; ++part) {
-            sorters.emplace_back([this, &bounds, &before, part] {
-                std::sort(m_keys.begin() + std::ptrdiff_t(bounds[part]),
-                    m_keys.begin() + std::ptrdiff_t(bounds[part + 1]), before);
-            });
-        }
+    // Split by first letter into parts that follow each other, then sort the parts at once: no
+    // merge, so no second buffer as large as the keys.
+    std::vector<std::vector<Key>::iterator> bounds { m_keys.begin() };
+    for (const char first : { 'f', 'm', 's' }) {
+        const std::uint32_t below = std::uint32_t(static_cast<unsigned char>(first)) << 24;
+        bounds.push_back(
+            std::partition(bounds.back(), m_keys.end(), [below](const Key &key) { return key.head < below; }));
     }
-    const auto at = [this](std::size_t i) { return m_keys.begin() + std::ptrdiff_t(i); };
-    {
-        std::jthread left([&] { std::inplace_merge(at(bounds[0]), at(bounds[1]), at(bounds[2]), before); });
-        std::inplace_merge(at(bounds[2]), at(bounds[3]), at(bounds[4]), before);
-    }
-    std::inplace_merge(at(bounds[0]), at(bounds[2]), at(bounds[4]), before);
+    bounds.push_back(m_keys.end());
+    std::vector<std::jthread> sorters;
+    for (std::size_t part = 0; part + 1 < bounds.size(); ++part)
+        sorters.emplace_back([&bounds, &before, part] { std::sort(bounds[part], bounds[part + 1], before); });
 }
 
 bool SearchIndex::write(SqliteDatabase &db, const std::atomic_bool *cancel, const std::function<void(double)> &progress)

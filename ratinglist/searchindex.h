@@ -40,6 +40,7 @@ public:
 
 private:
     struct Key {
+        std::uint32_t head; // the key's first four bytes, big-endian: most comparisons end here
         std::uint32_t offset; // into the arena, where the key ends with a NUL
         std::uint32_t id;
     };
