@@ -53,7 +53,7 @@ public:
         editor->setCompleter(completer);
         // The cell is narrow; a completion shows the whole name, federation, rating and ID.
         completer->popup()->setMinimumWidth(editor->fontMetrics().horizontalAdvance(QString(48, u'M')));
-        connect(editor, &QLineEdit::textEdited, editor, [this, editor, completions, completer](const QString &text) {
+        connect(editor, &QLineEdit::textEdited, editor, [this, completions, completer](const QString &text) {
             QStringList offered;
             // A rating being typed is no name to look for.
             if (!readRating(text) && text.trimmed().size() >= 2) {
@@ -63,9 +63,8 @@ public:
             completions->setStringList(offered);
             if (!offered.isEmpty())
                 completer->complete();
-            else if (completer->popup())
+            else
                 completer->popup()->hide();
-            Q_UNUSED(editor);
         });
         return editor;
     }

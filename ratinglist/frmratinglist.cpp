@@ -56,6 +56,7 @@ frmRatingList::~frmRatingList()
     if (m_thread) {
         m_cancel = true;
         m_thread->wait();
+        delete m_thread;
     }
 }
 
@@ -299,19 +300,14 @@ void frmRatingList::txtSearch_Change()
         lblFound->setText(found == 1 ? tr("1 jogador encontrado.") : tr("%1 jogadores encontrados.").arg(found));
 }
 
-// Esc or the close box during an import cancels it first.
+// Esc or the close box during an import cancels it first; an import that ended meanwhile is
+// reported as it ended.
 void frmRatingList::reject()
 {
     if (m_thread) {
         m_cancel = true;
         m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-        cmdImport->setEnabled(true);
-        cmdCancel->setEnabled(false);
-        prgImport->setValue(0);
-        lblProgress->setText(tr("Importação cancelada; a lista anterior continua valendo."));
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
     QDialog::reject();
 }
