@@ -45,16 +45,18 @@ public:
     StoreSink(SqliteDatabase &db, SearchIndex &index, const RatingListImporter::ProgressHandler &progress,
         const std::atomic_bool *cancel, const ListSource &source)
         : m_insert(db.prepare("INSERT INTO player VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"))
+        , m_insertMany(db.prepare(manyRows().c_str()))
         , m_index(index)
         , m_progress(progress)
         , m_cancel(cancel)
         , m_source(source)
     {
         m_batch.reserve(BatchSize);
+        m_ids.reserve(index.capacity());
         m_clock.start();
     }
 
-    bool isValid() const { return m_insert.isValid(); }
+    bool isValid() const { return m_insert.isValid() && m_insertMany.isValid(); }
 
     bool player(const PlayerRecord &record) override
     {
@@ -98,34 +100,47 @@ public:
     {
         // Of two rows with one ID the earlier in the list stays.
         std::stable_sort(m_batch.begin(), m_batch.end(), [](const Row &a, const Row &b) { return a.id < b.id; });
-        for (const Row &row : m_batch) {
-            const std::string_view text(
-                m_text.data() + row.text, std::size_t(row.nameLength + row.fedLength + row.titlesLength));
-            const std::string_view name = text.substr(0, row.nameLength);
-            m_insert.bind(1, row.id);
-            m_insert.bindText(2, name);
-            m_insert.bindText(3, text.substr(row.nameLength, row.fedLength));
-            m_insert.bindText(4, text.substr(row.nameLength + row.fedLength));
-            m_insert.bind(5, row.details);
-            for (int kind = 0; kind < 3; ++kind) {
-                if (row.kinds[kind] >= 0)
-                    m_insert.bind(6 + kind, row.kinds[kind]);
-                else
-                    m_insert.bindNull(6 + kind);
-            }
-            const int status = m_insert.step();
-            m_insert.reset();
-            if (status == SQLITE_CONSTRAINT) {
+        // Rows whose ID an earlier row had, in this batch or before, are left out here: with no
+        // journal, a statement that failed half-way could not be undone.
+        std::vector<const Row *> rows;
+        rows.reserve(m_batch.size());
+        std::vector<std::uint32_t> ids;
+        ids.reserve(m_batch.size());
+        for (std::size_t i = 0; i < m_batch.size(); ++i) {
+            const Row &row = m_batch[i];
+            if ((i > 0 && row.id == m_batch[i - 1].id) || std::binary_search(m_ids.begin(), m_ids.end(), row.id)) {
                 badLine(row.line, QStringLiteral("ID FIDE repetido: %1").arg(row.id));
                 continue;
             }
+            rows.push_back(&row);
+            ids.push_back(row.id);
+        }
+        std::size_t done = 0;
+        while (done < rows.size()) {
+            const bool full = rows.size() - done >= RowsPerStatement;
+            const std::size_t count = full ? RowsPerStatement : 1;
+            SqliteStatement &insert = full ? m_insertMany : m_insert;
+            for (std::size_t at = 0; at < count; ++at)
+                bindRow(insert, int(at) * ColumnCount, *rows[done + at]);
+            const int status = insert.step();
+            insert.reset();
             if (status != SQLITE_DONE) {
                 m_failed = true;
                 return false;
             }
-            m_index.add(row.id, name);
-            ++m_players;
-            m_rated += row.rated;
+            for (std::size_t at = 0; at < count; ++at)
+                added(*rows[done + at]);
+            done += count;
+        }
+        // Merged from the back, in place: no second copy of all the IDs.
+        std::size_t old = m_ids.size();
+        std::size_t fresh = ids.size();
+        m_ids.resize(old + fresh);
+        for (std::size_t at = m_ids.size(); fresh > 0; --at) {
+            if (old > 0 && m_ids[old - 1] > ids[fresh - 1])
+                m_ids[at - 1] = m_ids[--old];
+            else
+                m_ids[at - 1] = ids[--fresh];
         }
         m_batch.clear();
         m_text.clear();
@@ -137,6 +152,7 @@ public:
     {
         m_batch = {};
         m_text = {};
+        m_ids = {};
     }
 
     void badLine(std::int64_t line, const QString &why) override
@@ -182,6 +198,44 @@ public:
 
 private:
     static constexpr std::size_t BatchSize = 1 << 18;
+    static constexpr int ColumnCount = 8;
+    // Many rows a statement: a step for each row would cost more than the row's own insert.
+    static constexpr std::size_t RowsPerStatement = 16;
+
+    struct Row;
+    std::string_view rowText(const Row &row) const
+    {
+        return std::string_view(
+            m_text.data() + row.text, std::size_t(row.nameLength + row.fedLength + row.titlesLength));
+    }
+    void bindRow(SqliteStatement &insert, int first, const Row &row) const
+    {
+        const std::string_view text = rowText(row);
+        insert.bind(first + 1, row.id);
+        insert.bindText(first + 2, text.substr(0, row.nameLength));
+        insert.bindText(first + 3, text.substr(row.nameLength, row.fedLength));
+        insert.bindText(first + 4, text.substr(row.nameLength + row.fedLength));
+        insert.bind(first + 5, row.details);
+        for (int kind = 0; kind < 3; ++kind) {
+            if (row.kinds[kind] >= 0)
+                insert.bind(first + 6 + kind, row.kinds[kind]);
+            else
+                insert.bindNull(first + 6 + kind);
+        }
+    }
+    void added(const Row &row)
+    {
+        m_index.add(row.id, rowText(row).substr(0, row.nameLength));
+        ++m_players;
+        m_rated += row.rated;
+    }
+    static std::string manyRows()
+    {
+        std::string sql = "INSERT INTO player VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+        for (std::size_t i = 1; i < RowsPerStatement; ++i)
+            sql += ", (?, ?, ?, ?, ?, ?, ?, ?)";
+        return sql;
+    }
 
     struct Row {
         std::uint32_t id = 0;
@@ -196,6 +250,8 @@ private:
     };
 
     SqliteStatement m_insert;
+    SqliteStatement m_insertMany;
+    std::vector<std::uint32_t> m_ids; // of the rows written so far, in order
     SearchIndex &m_index;
     std::string m_titles;
     std::vector<Row> m_batch;

@@ -11,6 +11,7 @@
 namespace zul::ratinglist {
 
 SearchIndex::SearchIndex(std::size_t expectedPlayers)
+    : m_expectedPlayers(expectedPlayers)
 {
     m_keys.reserve(expectedPlayers * 2);
 }
@@ -80,21 +81,32 @@ void SearchIndex::sort()
 
 bool SearchIndex::write(SqliteDatabase &db, const std::atomic_bool *cancel, const std::function<void(double)> &progress)
 {
+    // Many rows a statement: a step for each row would cost more than the row's own insert.
+    constexpr std::size_t RowsPerStatement = 32;
+    std::string many = "INSERT INTO name_key VALUES (?, ?)";
+    for (std::size_t i = 1; i < RowsPerStatement; ++i)
+        many += ", (?, ?)";
+    SqliteStatement insertMany = db.prepare(many.c_str());
+    SqliteStatement insertOne = db.prepare("INSERT INTO name_key VALUES (?1, ?2)");
     const double total = double(m_keys.size()) + 1;
-    SqliteStatement insert = db.prepare("INSERT INTO name_key VALUES (?1, ?2)");
     std::size_t done = 0;
-    for (const Key &key : m_keys) {
-        if (done++ % 65536 == 0) {
-            if (cancel && cancel->load(std::memory_order_relaxed))
-                return false;
-            if (progress)
-                progress(double(done) / total);
+    while (done < m_keys.size()) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return false;
+        if (progress && done % 65536 < RowsPerStatement)
+            progress(double(done) / total);
+        const bool full = m_keys.size() - done >= RowsPerStatement;
+        SqliteStatement &insert = full ? insertMany : insertOne;
+        const std::size_t rows = full ? RowsPerStatement : 1;
+        for (std::size_t row = 0; row < rows; ++row) {
+            const Key &key = m_keys[done + row];
+            insert.bindText(int(2 * row + 1), std::string_view(keyText(key)));
+            insert.bind(int(2 * row + 2), key.id);
         }
-        insert.bindText(1, std::string_view(keyText(key)));
-        insert.bind(2, key.id);
         if (insert.step() != SQLITE_DONE)
             return false;
         insert.reset();
+        done += rows;
     }
     return true;
 }

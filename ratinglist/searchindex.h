@@ -24,6 +24,8 @@ class SearchIndex {
 public:
     explicit SearchIndex(std::size_t expectedPlayers);
 
+    std::size_t capacity() const { return m_expectedPlayers; }
+
     static constexpr std::int64_t LargestId = UINT32_MAX;
 
     // IDs above 2^32 − 1 are refused before (FIDE's are far below).
@@ -52,6 +54,7 @@ private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::size_t m_used = BlockSize;
     std::vector<Key> m_keys;
+    std::size_t m_expectedPlayers = 0;
 };
 
 } // namespace zul::ratinglist

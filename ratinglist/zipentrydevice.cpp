@@ -1,8 +1,14 @@
 #include "zipentrydevice.h"
 
-#include <zip.h>
+#include <QFile>
+#include <QList>
+#include <unzip.h>
 
 namespace zul::ratinglist {
+
+namespace {
+const QString Damaged = QStringLiteral("o arquivo zip não pode ser aberto: vazio, cortado ou danificado");
+}
 
 ZipEntryDevice::~ZipEntryDevice()
 {
@@ -19,48 +25,57 @@ bool ZipEntryDevice::fail(const QString &why)
 bool ZipEntryDevice::openList(const QString &archivePath)
 {
     close();
-    int error = 0;
-    m_archive = zip_open(archivePath.toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!m_archive) {
-        zip_error_t why;
-        zip_error_init_with_code(&why, error);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&why));
-        zip_error_fini(&why);
-        return fail(QStringLiteral("o arquivo zip não pode ser aberto (%1): vazio, cortado ou danificado").arg(text));
+    m_archive = unzOpen64(QFile::encodeName(archivePath).constData());
+    if (!m_archive)
+        return fail(Damaged);
+    unz_global_info64 global {};
+    if (unzGetGlobalInfo64(m_archive, &global) != UNZ_OK)
+        return fail(Damaged);
+    if (global.number_entry == 0)
+        return fail(QStringLiteral("o arquivo zip está vazio"));
+
+    // The members' names, then the one to read.
+    struct Member {
+        QString name;
+        unz64_file_pos place;
+        qint64 size;
+    };
+    QList<Member> members;
+    for (int status = unzGoToFirstFile(m_archive); status == UNZ_OK; status = unzGoToNextFile(m_archive)) {
+        char name[1024] = {};
+        unz_file_info64 info {};
+        if (unzGetCurrentFileInfo64(m_archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return fail(Damaged);
+        unz64_file_pos place {};
+        unzGetFilePos64(m_archive, &place);
+        members.append({ QString::fromUtf8(name), place, qint64(info.uncompressed_size) });
     }
-    const zip_int64_t members = zip_get_num_entries(m_archive, 0);
-    zip_int64_t chosen = -1;
+    const Member *chosen = nullptr;
     for (const char *wanted : { ".txt", ".xml" }) {
-        for (zip_int64_t i = 0; i < members && chosen < 0; ++i) {
-            const QString name = QString::fromUtf8(zip_get_name(m_archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS));
-            if (name.endsWith(QLatin1String(wanted), Qt::CaseInsensitive) && !name.endsWith(u'/'))
-                chosen = i;
+        for (const Member &member : members) {
+            if (!chosen && member.name.endsWith(QLatin1String(wanted), Qt::CaseInsensitive))
+                chosen = &member;
         }
     }
-    if (chosen < 0) {
-        return fail(members == 0 ? QStringLiteral("o arquivo zip está vazio")
-                                 : QStringLiteral("o arquivo zip não contém uma lista (.txt ou .xml)"));
-    }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_archive, zip_uint64_t(chosen), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-        m_entrySize = qint64(stat.size);
-    m_entryName = QString::fromUtf8(zip_get_name(m_archive, zip_uint64_t(chosen), ZIP_FL_ENC_GUESS));
-    m_entry = zip_fopen_index(m_archive, zip_uint64_t(chosen), 0);
-    if (!m_entry)
-        return fail(QStringLiteral("a lista dentro do zip não pode ser lida: %1")
-                        .arg(QString::fromLocal8Bit(zip_strerror(m_archive))));
+    if (!chosen)
+        return fail(members.isEmpty() ? Damaged : QStringLiteral("o arquivo zip não contém uma lista (.txt ou .xml)"));
+    unz64_file_pos place = chosen->place;
+    if (unzGoToFilePos64(m_archive, &place) != UNZ_OK || unzOpenCurrentFile(m_archive) != UNZ_OK)
+        return fail(QStringLiteral("a lista dentro do zip não pode ser lida: o arquivo está danificado"));
+    m_entryOpen = true;
+    m_entryName = chosen->name;
+    m_entrySize = chosen->size;
     m_inflated = 0;
     return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 void ZipEntryDevice::close()
 {
-    if (m_entry)
-        zip_fclose(m_entry);
-    m_entry = nullptr;
+    if (m_entryOpen)
+        unzCloseCurrentFile(m_archive);
+    m_entryOpen = false;
     if (m_archive)
-        zip_discard(m_archive);
+        unzClose(m_archive);
     m_archive = nullptr;
     if (isOpen())
         QIODevice::close();
@@ -68,15 +83,21 @@ void ZipEntryDevice::close()
 
 qint64 ZipEntryDevice::readData(char *data, qint64 maxSize)
 {
-    if (!m_entry)
+    if (!m_entryOpen)
         return -1;
-    const zip_int64_t got = zip_fread(m_entry, data, zip_uint64_t(maxSize));
+    const int got = unzReadCurrentFile(m_archive, data, unsigned(std::min<qint64>(maxSize, 1 << 30)));
     if (got < 0) {
-        // libzip checks the member's CRC at its end: a cut or spoilt member fails here.
-        setErrorString(QStringLiteral("a lista dentro do zip está danificada: %1")
-                           .arg(QString::fromLocal8Bit(zip_file_strerror(m_entry))));
+        setErrorString(QStringLiteral("a lista dentro do zip está danificada (erro %1 ao descompactar)").arg(got));
         return -1;
     }
+    if (got == 0 && unzCloseCurrentFile(m_archive) == UNZ_CRCERROR) {
+        // A member cut or spoilt inside a whole archive: its checksum does not match.
+        m_entryOpen = false;
+        setErrorString(QStringLiteral("a lista dentro do zip está danificada (soma de verificação)"));
+        return -1;
+    }
+    if (got == 0)
+        m_entryOpen = false;
     m_inflated += got;
     return got;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-// One member of a zip archive as a sequential stream, inflated by libzip as it is read, so
-// that a list of hundreds of megabytes never sits in memory.
+// One member of a zip archive as a sequential stream, inflated by zlib's minizip as it is read,
+// so that a list of hundreds of megabytes never sits in memory.
 
 #include <QIODevice>
-
-struct zip;
-struct zip_file;
 
 namespace zul::ratinglist {
 
@@ -35,8 +32,8 @@ protected:
 private:
     bool fail(const QString &why);
 
-    zip *m_archive = nullptr;
-    zip_file *m_entry = nullptr;
+    void *m_archive = nullptr; // minizip's unzFile
+    bool m_entryOpen = false;
     QString m_entryName;
     qint64 m_entrySize = 0;
     qint64 m_inflated = 0;

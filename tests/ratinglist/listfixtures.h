@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <minizip/zip.h>
 #include <utility>
-#include <zip.h>
 
 inline QString fixture(const char *name)
 {
@@ -23,23 +23,24 @@ inline QByteArray fixtureBytes(const char *name)
 
 using ZipMembers = QList<std::pair<QString, QByteArray>>;
 
-// Writes a zip of the members (name, content), compressed as FIDE's are; true when written.
+// Writes a zip of the members (name, content), deflated as FIDE's are; true when written.
 inline bool writeZip(const QString &path, const ZipMembers &members)
 {
     QFile::remove(path);
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zipFile archive = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     if (!archive)
         return false;
+    bool written = true;
     for (const auto &[name, content] : members) {
-        zip_source_t *source = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
-        if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
+        zip_fileinfo info {};
+        written = written
+            && zipOpenNewFileInZip64(archive, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1)
+                == ZIP_OK
+            && zipWriteInFileInZip(archive, content.constData(), unsigned(content.size())) == ZIP_OK
+            && zipCloseFileInZip(archive) == ZIP_OK;
     }
-    return zip_close(archive) == 0;
+    return zipClose(archive, nullptr) == ZIP_OK && written;
 }
 
 // The end record of a zip with no member at all: what an empty download is.

@@ -180,7 +180,7 @@ void FrmRatingListTest::aRefusedFileIsSaidAndTheOldListStays()
     QCOMPARE(importChosen(notAList).status, ImportResult::Status::Refused);
     QCOMPARE(messageBoxes.shown.size(), 1);
     QCOMPARE(messageBoxes.shown.first().icon, zul::MessageBoxes::Icon::Warning);
-    QVERIFY2(messageBoxes.shown.first().text.contains(QStringLiteral("zip está vazio")),
+    QVERIFY2(messageBoxes.shown.first().text.contains(QStringLiteral("zip não pode ser aberto: vazio")),
         qPrintable(messageBoxes.shown.first().text));
     QVERIFY(text("lblProgress").contains(QStringLiteral("A lista anterior continua valendo.")));
     QVERIFY(text("lblList").startsWith(QStringLiteral("Lista de 11/2026: 3 jogadores")));

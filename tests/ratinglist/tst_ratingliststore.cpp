@@ -191,6 +191,16 @@ void RatingListStoreTest::refusedImportLeavesTheOldList_data()
     QTest::newRow("empty zip") << emptyZip() << "players_list.zip";
     QTest::newRow("header only") << fixtureBytes("players_list_foa.txt").left(163) << "players_list_foa.txt";
     QTest::newRow("XML cut short") << fixtureBytes("players_list_xml_foa.xml").left(900) << "lista.xml";
+    // A whole archive whose member was spoilt: its data no longer inflates to what it was.
+    QTemporaryDir dir;
+    const QString zipped = dir.filePath(QStringLiteral("players_list.zip"));
+    writeZip(zipped, { { "players_list_foa.txt", fixtureBytes("players_list_foa.txt").repeated(50) } });
+    QFile file(zipped);
+    file.open(QIODevice::ReadOnly);
+    QByteArray spoilt = file.readAll();
+    for (qsizetype at = 120; at < 140; ++at)
+        spoilt[at] = char(spoilt[at] ^ 0x5a);
+    QTest::newRow("zip with a spoilt member") << spoilt << "players_list.zip";
 }
 
 void RatingListStoreTest::refusedImportLeavesTheOldList()
