@@ -3,6 +3,7 @@
 #include "listmonth.h"
 #include "listsource.h"
 #include "packedfields.h"
+#include "parallelxmlreader.h"
 #include "searchindex.h"
 #include "sqlitedatabase.h"
 #include "txtlistreader.h"
@@ -367,7 +368,7 @@ ImportResult RatingListImporter::import(
             return result;
         }
         const ReadOutcome read = source.format == ListSource::Format::Xml
-            ? readXmlList(*source.device, sink)
+            ? readXmlListInParallel(*source.device, sink)
             : readTxtList(*source.device, listKindFromName(source.name), sink);
         if (read.status == ReadOutcome::Status::Read)
             sink.flush();

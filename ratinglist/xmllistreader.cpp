@@ -42,8 +42,14 @@ constexpr int ProgressEvery = 4096;
 
 std::optional<Tag> tagOf(QStringView name)
 {
-    for (std::size_t i = 0; i < TagNames.size(); ++i) {
-        if (name == QLatin1String(TagNames[i]))
+    static const std::array<QLatin1String, TagCount> names = [] {
+        std::array<QLatin1String, TagCount> latin1;
+        for (std::size_t i = 0; i < TagCount; ++i)
+            latin1[i] = QLatin1String(TagNames[i]);
+        return latin1;
+    }();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (name.size() == names[i].size() && name == names[i])
             return Tag(i);
     }
     return std::nullopt;

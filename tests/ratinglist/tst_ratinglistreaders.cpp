@@ -1,5 +1,6 @@
 #include "listfixtures.h"
 #include "listsource.h"
+#include "parallelxmlreader.h"
 #include "txtlistreader.h"
 #include "xmllistreader.h"
 
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void oneKindListTakesItsColumnsAndMonthFromTheHeader();
     void headerPlacesTheColumnsNotTheUsualWidths();
     void xmlReadsTheSamePlayers();
+    void xmlInBlocksKeepsOrderAndLineNumbers_data();
+    void xmlInBlocksKeepsOrderAndLineNumbers();
     void zipIsStreamedFromItsListMember_data();
     void zipIsStreamedFromItsListMember();
     void notAListIsRefused_data();
@@ -233,6 +236,51 @@ void RatingListReadersTest::xmlReadsTheSamePlayers()
     QCOMPARE(read.byId(3503470)->otherTitle, QStringLiteral("IA,FT"));
     QCOMPARE(read.badLines.size(), 1);
     QCOMPARE(read.badLines.at(0).first, 45);
+}
+
+void RatingListReadersTest::xmlInBlocksKeepsOrderAndLineNumbers_data()
+{
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("whole") << false;
+    QTest::newRow("cut short") << true;
+}
+
+// A list long enough to be read in several blocks on several threads: the players come in the
+// file's order, a bad one far down is reported at its own line, and a list cut short is no list.
+void RatingListReadersTest::xmlInBlocksKeepsOrderAndLineNumbers()
+{
+    QFETCH(bool, cutShort);
+    constexpr int Players = 40000;
+    constexpr int BadPlayer = 31234;
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<playerslist>\n";
+    for (int i = 1; i <= Players; ++i) {
+        xml += "<player>\n<fideid>" + QByteArray::number(i) + "</fideid>\n<name>Jogador " + QByteArray::number(i)
+            + ", Número</name>\n<rating>" + (i == BadPlayer ? QByteArray("x") : QByteArray::number(1000 + i % 1500))
+            + "</rating>\n<k>20</k>\n</player>\n";
+    }
+    xml += "</playerslist>\n";
+    if (cutShort)
+        xml.chop(xml.size() / 3);
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::ReadOnly);
+    Read read;
+    CollectingSink sink(read);
+    read.outcome = readXmlListInParallel(buffer, sink);
+    if (cutShort) {
+        QCOMPARE(read.outcome.status, ReadOutcome::Status::Failed);
+        QVERIFY2(read.outcome.message.contains(QStringLiteral("cortada")), qPrintable(read.outcome.message));
+        return;
+    }
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Read);
+    QCOMPARE(read.players.size(), Players - 1);
+    for (int i = 0; i < read.players.size(); ++i) {
+        const qint64 id = i + 1 < BadPlayer ? i + 1 : i + 2;
+        if (read.players.at(i).id != id)
+            QFAIL(qPrintable(QStringLiteral("player %1 has ID %2").arg(i).arg(read.players.at(i).id)));
+    }
+    QCOMPARE(read.players.last().name, QStringLiteral("Jogador 40000, Número"));
+    QCOMPARE(read.players.at(9).line, 3 + 9 * 6);
+    QCOMPARE(read.badLineNumbers(), QList<qint64> { 3 + (BadPlayer - 1) * 6 });
 }
 
 void RatingListReadersTest::zipIsStreamedFromItsListMember_data()
