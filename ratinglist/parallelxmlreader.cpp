@@ -15,7 +15,7 @@ namespace zul::ratinglist {
 
 namespace {
 
-constexpr qsizetype BlockSize = 2 << 20;
+constexpr qsizetype BlockSize = 512 << 10;
 constexpr qsizetype LongestPrologue = 64 << 10;
 constexpr qsizetype LongestPlayer = 16 << 20;
 
