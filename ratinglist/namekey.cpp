@@ -101,7 +101,8 @@ std::string turnedNameKey(std::string_view utf8Name)
         return std::string();
     std::string given = keyOf(utf8Name.substr(comma + 1));
     const std::string family = keyOf(utf8Name.substr(0, comma));
-    if (given.empty())
+    // Without a given name or without a surname there is nothing to turn.
+    if (given.empty() || family.empty())
         return std::string();
     given.push_back(' ');
     given += family;
