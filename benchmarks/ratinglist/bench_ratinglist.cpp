@@ -140,8 +140,8 @@ int main(int argc, char *argv[])
     const QString self = QCoreApplication::applicationFilePath();
     QTemporaryDir work(folder.filePath(QStringLiteral("db-XXXXXX")));
 
-    std::printf("%-10s %10s %14s %14s   limits: 10 s (XML 25 s), 200 MB, 200 MB\n", "import", "seconds", "peak RSS MB",
-        "database MB");
+    std::printf("%-10s %10s %14s %14s   limits: 10 s (XML 25 s), 200 MB, 200 MB (1 MiB = 1.048576 MB)\n", "import",
+        "seconds", "peak RSS MiB", "database MiB");
     const QString database = work.filePath(QStringLiteral("ratinglist.sqlite"));
     for (const char *name :
         { "players_list_xml.zip", "players_list_xml_foa.xml", "players_list.zip", "players_list_foa.txt" }) {
