@@ -167,16 +167,17 @@ def player_fields(rng, player_id):
     }
 
 
-def txt_line(fields):
+def txt_line(fields, line_width=LINE_WIDTH):
     parts = []
     for i, (column, start) in enumerate(COLUMNS):
-        width = (COLUMNS[i + 1][1] - start) if i + 1 < len(COLUMNS) else LINE_WIDTH - start + 1
+        width = (COLUMNS[i + 1][1] - start) if i + 1 < len(COLUMNS) else line_width - start + 1
         parts.append(fields[column][:width].ljust(width))
     return "".join(parts)
 
 
 def header_line():
-    return txt_line({column: column for column, _ in COLUMNS})
+    # The header runs one past the players' lines: "Flag" is wider than any flag.
+    return txt_line({column: column for column, _ in COLUMNS}, LINE_WIDTH + 1)
 
 
 XML_TAGS = [("fideid", "ID Number"), ("name", "Name"), ("country", "Fed"), ("sex", "Sex"),
