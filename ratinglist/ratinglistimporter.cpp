@@ -58,10 +58,11 @@ public:
     }
 
     bool isValid() const { return m_insert.isValid() && m_insertMany.isValid(); }
+    bool cancelled() const { return m_cancel && m_cancel->load(std::memory_order_relaxed); }
 
     bool player(const PlayerRecord &record) override
     {
-        if (m_cancel && m_cancel->load(std::memory_order_relaxed))
+        if (cancelled())
             return false;
         if (record.id > SearchIndex::LargestId) {
             badLine(record.line, QStringLiteral("ID FIDE fora do intervalo: %1").arg(record.id));
@@ -118,6 +119,8 @@ public:
         }
         std::size_t done = 0;
         while (done < rows.size()) {
+            if (done % 16384 == 0 && cancelled())
+                return false;
             const bool full = rows.size() - done >= RowsPerStatement;
             const std::size_t count = full ? RowsPerStatement : 1;
             SqliteStatement &insert = full ? m_insertMany : m_insert;
@@ -367,11 +370,11 @@ ImportResult RatingListImporter::import(
             result.message = QStringLiteral("erro no banco de dados: %1").arg(db.errorText());
             return result;
         }
-        const ReadOutcome read = source.format == ListSource::Format::Xml
+        ReadOutcome read = source.format == ListSource::Format::Xml
             ? readXmlListInParallel(*source.device, sink)
             : readTxtList(*source.device, listKindFromName(source.name), sink);
-        if (read.status == ReadOutcome::Status::Read)
-            sink.flush();
+        if (read.status == ReadOutcome::Status::Read && !sink.flush() && sink.cancelled())
+            read.status = ReadOutcome::Status::Stopped;
         sink.release();
         result.badLineCount = sink.badLineCount();
         result.badLines = sink.badLines();
@@ -413,7 +416,11 @@ ImportResult RatingListImporter::import(
             progress(now);
         };
         indexing(0);
-        index.sort();
+        if (!index.sort(cancel)) {
+            result.status = ImportResult::Status::Cancelled;
+            result.message = QStringLiteral("importação cancelada");
+            return result;
+        }
         if (!index.write(db, cancel, indexing)) {
             const bool cancelled = cancel && cancel->load();
             result.status = cancelled ? ImportResult::Status::Cancelled : ImportResult::Status::Failed;
@@ -460,8 +467,15 @@ ImportResult RatingListImporter::import(
         result.message = QStringLiteral("importação cancelada");
         return result;
     }
-    // On disk first, then in place in one step, then the folder's entry on disk too.
-    if (!syncPath(partial.path(), O_RDONLY)
+    // On disk first, then in place in one step, then the folder's entry on disk too. A cancel
+    // that came while the file went to disk still wins.
+    const bool synced = syncPath(partial.path(), O_RDONLY);
+    if (cancel && cancel->load()) {
+        result.status = ImportResult::Status::Cancelled;
+        result.message = QStringLiteral("importação cancelada");
+        return result;
+    }
+    if (!synced
         || ::rename(QFile::encodeName(partial.path()).constData(), QFile::encodeName(m_databasePath).constData())
             != 0) {
         result.message = QStringLiteral("o banco de dados novo não pode ocupar o lugar do antigo: %1")

@@ -57,9 +57,16 @@ void SearchIndex::add(std::uint32_t id, std::string_view utf8Name)
         addKey(turned, id);
 }
 
-void SearchIndex::sort()
+namespace {
+// Thrown out of a comparison to leave a sort that was cancelled.
+struct SortCancelled { };
+} // namespace
+
+bool SearchIndex::sort(const std::atomic_bool *cancel)
 {
-    const auto before = [this](const Key &a, const Key &b) {
+    const auto before = [this, cancel](const Key &a, const Key &b) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            throw SortCancelled();
         if (a.head != b.head)
             return a.head < b.head;
         const int order = std::strcmp(keyText(a), keyText(b));
@@ -74,9 +81,20 @@ void SearchIndex::sort()
             std::partition(bounds.back(), m_keys.end(), [below](const Key &key) { return key.head < below; }));
     }
     bounds.push_back(m_keys.end());
-    std::vector<std::jthread> sorters;
-    for (std::size_t part = 0; part + 1 < bounds.size(); ++part)
-        sorters.emplace_back([&bounds, &before, part] { std::sort(bounds[part], bounds[part + 1], before); });
+    std::atomic_bool stopped = false;
+    {
+        std::vector<std::jthread> sorters;
+        for (std::size_t part = 0; part + 1 < bounds.size(); ++part) {
+            sorters.emplace_back([&bounds, &before, &stopped, part] {
+                try {
+                    std::sort(bounds[part], bounds[part + 1], before);
+                } catch (const SortCancelled &) {
+                    stopped = true;
+                }
+            });
+        }
+    }
+    return !stopped;
 }
 
 bool SearchIndex::write(SqliteDatabase &db, const std::atomic_bool *cancel, const std::function<void(double)> &progress)

@@ -10,6 +10,7 @@
 #include "ratinglistimporter.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,8 +32,9 @@ public:
     // IDs above 2^32 − 1 are refused before (FIDE's are far below).
     void add(std::uint32_t id, std::string_view utf8Name);
 
-    // Sorts what was added, in a few threads.
-    void sort();
+    // Sorts what was added, in a few threads; false when cancel was set meanwhile (the order is
+    // then of no use).
+    bool sort(const std::atomic_bool *cancel = nullptr);
 
     // Writes the sorted tables; stops with false when cancelled or on an error. progress gets
     // 0 to 1.

@@ -18,9 +18,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -152,6 +155,30 @@ int main(int argc, char *argv[])
         std::printf("%-26s %6.2f %10.1f %14.1f%s\n", name, figures.seconds, figures.peakMegabytes,
             figures.databaseMegabytes, figures.ok ? "" : "   FAILED");
     }
+
+    // Cancel at several moments of an import of the zip: how long until the import has stopped.
+    std::printf("\ncancel of the zip's import, from the flag set to the import returned:");
+    for (const int after : { 1000, 3000, 4500, 6000 }) {
+        const QString scratch = work.filePath(QStringLiteral("cancelled.sqlite"));
+        std::atomic_bool cancel = false;
+        std::atomic_llong stoppedIn = -1;
+        QElapsedTimer sinceCancel;
+        std::thread importing([&] {
+            const ImportResult result
+                = RatingListImporter(scratch).import(folder.filePath(QStringLiteral("players_list.zip")), {}, &cancel);
+            if (result.status == ImportResult::Status::Cancelled)
+                stoppedIn = sinceCancel.elapsed();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(after));
+        sinceCancel.start();
+        cancel = true;
+        importing.join();
+        if (stoppedIn >= 0)
+            std::printf("  at %d ms: %lld ms", after, stoppedIn.load());
+        else
+            std::printf("  at %d ms: had ended", after);
+    }
+    std::printf("\n");
 
     RatingListStore store(database);
     QElapsedTimer clock;
