@@ -18,6 +18,9 @@ QString kOriginText(const PlayerFigures &figures)
 {
     switch (figures.kOrigin) {
     case KOrigin::List:
+        // A list that did not tell its month still gave the K.
+        if (!figures.listMonth.isValid())
+            return QStringLiteral("lista");
         return QStringLiteral("lista %1").arg(figures.listMonth.toString(QStringLiteral("MM/yyyy")));
     case KOrigin::User:
         return QStringLiteral("alterado");

@@ -230,6 +230,8 @@ void frmMain::createMenu()
     mnuFileToll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuFileFide = item("mnuFileFide", QStringLiteral("Regras &FIDE atuais..."), &frmMain::mnuFileFide_Click);
     mnuFileFide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFileRatingList
+        = item("mnuFileRatingList", QStringLiteral("&Lista de ratings FIDE..."), &frmMain::mnuFileRatingList_Click);
     mnuFileTournament
         = item("mnuFileTournament", QStringLiteral("&Torneio (arquivo TRF)..."), &frmMain::mnuFileTournament_Click);
     mnuFileTournament->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -396,6 +398,11 @@ void frmMain::mnuFileFide_Click()
         }
     }
     m_windows.showFide(this, values);
+}
+
+void frmMain::mnuFileRatingList_Click()
+{
+    m_windows.showRatingList(this);
 }
 
 void frmMain::mnuFileTournament_Click()

@@ -19,6 +19,7 @@ public:
         ++fideShown;
         fideValues = worksheet;
     }
+    void showRatingList(QWidget *) override { ++ratingListShown; }
     void showAbout(QWidget *) override { ++aboutShown; }
     void showTournament(QWidget *) override { ++tournamentShown; }
 
@@ -27,6 +28,7 @@ public:
     zul::WorksheetValues fideValues;
     int aboutShown = 0;
     int tournamentShown = 0;
+    int ratingListShown = 0;
 };
 
 // A main window on fake services, loaded and shown as the start routine shows it.

@@ -271,7 +271,8 @@ void MainWindowTest::openingTheMenuShowsItsHint()
     menu->close();
     QCOMPARE(status(), QStringLiteral("Menu de opções."));
 
-    const QStringList captions { "&Novo", "&Relógio", "Regras &FIDE atuais...", "&Torneio (arquivo TRF)...",
+    const QStringList captions { "&Novo", "&Relógio", "Regras &FIDE atuais...", "&Lista de ratings FIDE...",
+        "&Torneio (arquivo TRF)...",
         "&Imprimir...", "", "Sai&r", "", "&Sobre" };
     QStringList shown;
     for (const QAction *action : menu->actions())
