@@ -6,6 +6,7 @@
 #include "gamecells.h"
 #include "gameinput.h"
 #include "gamestable.h"
+#include "listlookup.h"
 #include "loadedforms.h"
 #include "ownercentring.h"
 #include "settingsstore.h"
@@ -49,12 +50,14 @@ QString withoutMnemonic(QString caption)
 
 } // namespace
 
-frmFide::frmFide(SettingsStore &settings, QWidget *owner)
+frmFide::frmFide(SettingsStore &settings, QWidget *owner, ratinglist::RatingListStore *ratingList)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmFide"));
     setWindowTitle(tr("Regras FIDE atuais - Rating ZUL"));
+    if (ratingList)
+        m_listLookup = new fide::ListLookup(*ratingList, this);
     createControls();
 }
 
@@ -100,6 +103,8 @@ void frmFide::createControls()
     ratingRow->addWidget(txtRating);
     ratingRow->addWidget(chkUnrated);
     ratingRow->addStretch();
+    if (m_listLookup)
+        player->addRow(m_listLookup->idLabel(), m_listLookup->idRow());
     player->addRow(lblRating, ratingRow);
     layout->addLayout(player);
 
@@ -123,6 +128,8 @@ void frmFide::createControls()
     grdGames->setAccessibleName(withoutMnemonic(lblGames->text()));
     grdGames->setMinimumHeight(220);
     lblGames->setBuddy(grdGames);
+    if (m_listLookup)
+        m_listLookup->attachTo(grdGames);
     layout->addWidget(lblGames);
     layout->addWidget(grdGames, 1);
 
@@ -201,6 +208,8 @@ void frmFide::createControls()
     connect(cmdRemove, &QPushButton::clicked, this, &frmFide::cmdRemove_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmFide::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    if (m_listLookup)
+        connect(m_listLookup, &fide::ListLookup::playerFound, this, &frmFide::listPlayer_Found);
 
     // The size the content asks for, as far as the screen allows (showModal).
     const QSize margins(window->contentsMargins().left() + window->contentsMargins().right(),
@@ -234,6 +243,8 @@ void frmFide::showModal(double previousRating, bool noRating, const QList<int> &
 void frmFide::Form_Load(double previousRating, bool noRating, const QList<int> &opponentRatings)
 {
     m_loading = true;
+    if (m_listLookup)
+        m_listLookup->Form_Load();
     txtRating->setText(previousRating > 0 ? QString::number(previousRating) : QString());
     chkUnrated->setChecked(noRating);
     chkUnrated_Click();
@@ -324,7 +335,7 @@ void frmFide::chkUnrated_Click()
 
 void frmFide::optK_Click()
 {
-    if (!m_loading)
+    if (!m_loading && !m_kFromList)
         m_settings.saveSetting(AppInfo::title(), SettingsSection, settingsKey(), QString::number(chosenK()));
     recalcula();
 }
@@ -358,6 +369,19 @@ void frmFide::cmdRemove_Click()
 void frmFide::cmdCopy_Click()
 {
     QApplication::clipboard()->setText(calculationText());
+}
+
+// The player found by ID: the list's rating, or none, and the list's K when it is one of the
+// three.
+void frmFide::listPlayer_Found(std::optional<int> rating, std::optional<int> k)
+{
+    m_kFromList = true;
+    chkUnrated->setChecked(!rating);
+    if (rating)
+        txtRating->setText(QString::number(*rating));
+    if (k == 40 || k == 20 || k == 10)
+        (*k == 40 ? optK40 : *k == 10 ? optK10 : optK20)->setChecked(true);
+    m_kFromList = false;
 }
 
 // Rows that the table gained are read too; their cells start blank, as a new Row does.

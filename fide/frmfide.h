@@ -28,6 +28,11 @@ class TextBox;
 
 namespace fide {
 class GamesTable;
+class ListLookup;
+} // namespace fide
+
+namespace ratinglist {
+class RatingListStore;
 }
 
 class frmFide : public QDialog {
@@ -35,7 +40,8 @@ class frmFide : public QDialog {
     Q_DISABLE_COPY_MOVE(frmFide)
 
 public:
-    frmFide(SettingsStore &settings, QWidget *owner);
+    // With a rating list, the player's ID and the opponents' cells are looked up in it.
+    frmFide(SettingsStore &settings, QWidget *owner, ratinglist::RatingListStore *ratingList = nullptr);
     ~frmFide() override;
 
     // Takes what the worksheet holds and runs the window modally, centred on its owner; returns
@@ -72,6 +78,7 @@ private:
     void cmdAdd_Click();
     void cmdRemove_Click();
     void cmdCopy_Click();
+    void listPlayer_Found(std::optional<int> rating, std::optional<int> k);
 
     int chosenK() const;
     void recalcula();
@@ -96,6 +103,8 @@ private:
     SettingsStore &m_settings;
     bool m_loading = false;
     bool m_gamesEdited = false; // by the user, since the table was last filled from the worksheet
+    fide::ListLookup *m_listLookup = nullptr;
+    bool m_kFromList = false; // the list's K is shown, not remembered as the user's choice
 
     QLabel *lblRating = nullptr;
     TextBox *txtRating = nullptr;

@@ -291,8 +291,13 @@ bool frmTorneio::openFile(const QString &path)
                 ? tr("1 linha com problema: os jogadores que ela toca estão marcados, sem cálculo.")
                 : tr("%1 linhas com problemas: os jogadores que elas tocam estão marcados, sem cálculo.")
                       .arg(problems));
-    status
-        += u' ' + (m_kSource ? tr("K da lista de rating quando o jogador está nela.") : tr("K estimado pelo arquivo."));
+    // The list may be absent, or hold none of these players: say where K came from, not whether a
+    // list could have been asked.
+    bool anyKFromList = false;
+    for (int row = 0; row < report()->size() && !anyKFromList; ++row)
+        anyKFromList = report()->figures(row).kOrigin == KOrigin::List;
+    status += u' '
+        + (anyKFromList ? tr("K da lista de rating quando o jogador está nela.") : tr("K estimado pelo arquivo."));
     txtStatus->setText(status);
     txtStatus->setCursorPosition(0);
     QStringList problemLines;

@@ -25,6 +25,9 @@ QString kOriginText(const PlayerFigures &figures)
 {
     switch (figures.kOrigin) {
     case KOrigin::List:
+        // A list that did not tell its month still gave the K.
+        if (!figures.listMonth.isValid())
+            return ReportTexts::tr("lista");
         return ReportTexts::tr("lista %1").arg(figures.listMonth.toString(QStringLiteral("MM/yyyy")));
     case KOrigin::User:
         return ReportTexts::tr("alterado");

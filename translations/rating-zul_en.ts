@@ -315,6 +315,50 @@
         <source>Abre outro arquivo TRF no lugar do atual; vai ao filtro por nome ou federação; vai à tabela dos jogadores</source>
         <translation>Opens another TRF file in place of the current one; goes to the filter by name or federation; goes to the players&apos; table</translation>
     </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Abre a lista de ratings FIDE</source>
+        <translation>Opens the FIDE rating list</translation>
+    </message>
+    <message>
+        <source>Alt+I</source>
+        <translation>Alt+I</translation>
+    </message>
+    <message>
+        <source>Vai ao ID FIDE do jogador, que preenche o rating e o K da lista importada</source>
+        <translation>Goes to the player&apos;s FIDE ID, which fills in the rating and the K from the imported list</translation>
+    </message>
+    <message>
+        <source>Lista de ratings FIDE</source>
+        <translation>FIDE rating list</translation>
+    </message>
+    <message>
+        <source>Importa a lista baixada do site da FIDE: o .zip, ou o .txt ou .xml de dentro dele</source>
+        <translation>Imports the list downloaded from FIDE&apos;s website: the .zip, or the .txt or .xml inside it</translation>
+    </message>
+    <message>
+        <source>Cancela a importação; a lista anterior continua valendo</source>
+        <translation>Cancels the import; the previous list stays in use</translation>
+    </message>
+    <message>
+        <source>Vai à busca: um ID FIDE ou um nome, com os jogadores mostrados enquanto se digita</source>
+        <translation>Goes to the search: a FIDE ID or a name, with the players shown as you type</translation>
+    </message>
+    <message>
+        <source>Tab na busca</source>
+        <translation>Tab in the search</translation>
+    </message>
+    <message>
+        <source>Vai à tabela dos jogadores encontrados</source>
+        <translation>Goes to the table of the players found</translation>
+    </message>
+    <message>
+        <source>Fecha a janela; durante uma importação, cancela-a antes</source>
+        <translation>Closes the window; during an import, cancels it first</translation>
+    </message>
 </context>
 <context>
     <name>TimeControlPresets</name>
@@ -783,6 +827,45 @@
     </message>
 </context>
 <context>
+    <name>zul::fide::ListLookup</name>
+    <message>
+        <source>%1 (%2), da lista FIDE%3</source>
+        <translation>%1 (%2), from the FIDE list%3</translation>
+    </message>
+    <message>
+        <source>&amp;ID FIDE:</source>
+        <translation>FIDE &amp;ID:</translation>
+    </message>
+    <message>
+        <source>ID FIDE:</source>
+        <translation>FIDE ID:</translation>
+    </message>
+    <message>
+        <source>O ID FIDE do jogador: preenche o rating e o K da lista de ratings importada</source>
+        <translation>The player&apos;s FIDE ID: fills in the rating and the K from the imported rating list</translation>
+    </message>
+    <message>
+        <source>ID não encontrado na lista importada.</source>
+        <translation>ID not found in the imported list.</translation>
+    </message>
+    <message>
+        <source>rating %1</source>
+        <translation>rating %1</translation>
+    </message>
+    <message>
+        <source>sem rating</source>
+        <translation>unrated</translation>
+    </message>
+    <message>
+        <source>, K %1</source>
+        <translation>, K %1</translation>
+    </message>
+    <message>
+        <source>Da lista FIDE%1: %2 (%3), %4</source>
+        <translation>From the FIDE list%1: %2 (%3), %4</translation>
+    </message>
+</context>
+<context>
     <name>zul::frmAbout</name>
     <message>
         <source>Sobre Rating ZUL</source>
@@ -1198,6 +1281,10 @@
         <source>As configurações não foram gravadas: %1.</source>
         <translation>The settings were not saved: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Lista de ratings FIDE...</source>
+        <translation>FIDE &amp;rating list...</translation>
+    </message>
 </context>
 <context>
     <name>zul::frmManual</name>
@@ -1212,6 +1299,136 @@
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>zul::frmRatingList</name>
+    <message>
+        <source>Importar lista de ratings FIDE</source>
+        <translation>Import FIDE rating list</translation>
+    </message>
+    <message>
+        <source>Listas de ratings FIDE (*.zip *.txt *.xml);;Todos os arquivos (*)</source>
+        <translation>FIDE rating lists (*.zip *.txt *.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Lista de ratings FIDE - Rating ZUL</source>
+        <translation>FIDE rating list - Rating ZUL</translation>
+    </message>
+    <message>
+        <source>Lista carregada</source>
+        <translation>Loaded list</translation>
+    </message>
+    <message>
+        <source>&amp;Importar lista...</source>
+        <translation>&amp;Import list...</translation>
+    </message>
+    <message>
+        <source>Importa a lista baixada do site da FIDE: o .zip, ou o .txt ou .xml de dentro dele</source>
+        <translation>Imports the list downloaded from FIDE&apos;s website: the .zip, or the .txt or .xml inside it</translation>
+    </message>
+    <message>
+        <source>Progresso da importação</source>
+        <translation>Import progress</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Procurar (ID FIDE ou nome):</source>
+        <translation>&amp;Search (FIDE ID or name):</translation>
+    </message>
+    <message>
+        <source>por exemplo 1503014, carlsen, &quot;Carlsen, M&quot; ou magnus carlsen</source>
+        <translation>for example 1503014, carlsen, &quot;Carlsen, M&quot; or magnus carlsen</translation>
+    </message>
+    <message>
+        <source>Procurar (ID FIDE ou nome):</source>
+        <translation>Search (FIDE ID or name):</translation>
+    </message>
+    <message>
+        <source>Jogadores encontrados</source>
+        <translation>Players found</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Nenhuma lista importada. Baixe a lista do site da FIDE (players_list.zip) e importe-a.</source>
+        <translation>No list imported. Download the list from FIDE&apos;s website (players_list.zip) and import it.</translation>
+    </message>
+    <message>
+        <source>Lista de %1: %2 jogadores, %3 com rating. Importada em %4, de %5.</source>
+        <translation>List of %1: %2 players, %3 rated. Imported on %4, from %5.</translation>
+    </message>
+    <message>
+        <source>mês desconhecido</source>
+        <translation>unknown month</translation>
+    </message>
+    <message>
+        <source>Importando %1...</source>
+        <translation>Importing %1...</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelling...</translation>
+    </message>
+    <message>
+        <source>%1 linhas lidas</source>
+        <translation>%1 lines read</translation>
+    </message>
+    <message>
+        <source>%1 linhas lidas; montando o índice de nomes</source>
+        <translation>%1 lines read; building the name index</translation>
+    </message>
+    <message>
+        <source>, faltam cerca de %1 s</source>
+        <translation>, about %1 s left</translation>
+    </message>
+    <message>
+        <source>Lista importada em %1 s: %2 jogadores.</source>
+        <translation>List imported in %1 s: %2 players.</translation>
+    </message>
+    <message>
+        <source>Importação cancelada; a lista anterior continua valendo.</source>
+        <translation>Import cancelled; the previous list is still in use.</translation>
+    </message>
+    <message>
+        <source>A lista não foi importada: %1. A lista anterior continua valendo.</source>
+        <translation>The list was not imported: %1. The previous list is still in use.</translation>
+    </message>
+    <message>
+        <source>linha %1 (%2)</source>
+        <translation>line %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n linha(s) ilegível(is) ignorada(s): %1%2</source>
+        <translation>
+            <numerusform>%n unreadable line skipped: %1%2</numerusform>
+            <numerusform>%n unreadable lines skipped: %1%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nenhuma lista importada.</source>
+        <translation>No list imported.</translation>
+    </message>
+    <message>
+        <source>Nenhum jogador encontrado.</source>
+        <translation>No player found.</translation>
+    </message>
+    <message>
+        <source>Os primeiros %1 jogadores encontrados.</source>
+        <translation>The first %1 players found.</translation>
+    </message>
+    <message>
+        <source>1 jogador encontrado.</source>
+        <translation>1 player found.</translation>
+    </message>
+    <message>
+        <source>%1 jogadores encontrados.</source>
+        <translation>%1 players found.</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1603,203 @@
     <message>
         <source>Documentos PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>zul::ratinglist::ListSource</name>
+    <message>
+        <source>o arquivo não pode ser aberto: %1</source>
+        <translation>the file cannot be opened: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zul::ratinglist::PlayerCells</name>
+    <message>
+        <source>ID FIDE</source>
+        <translation>FIDE ID</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Federação</source>
+        <translation>Federation</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Partidas</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Rápido</source>
+        <translation>Rapid</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Nascimento</source>
+        <translation>Born</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>sem rating</source>
+        <translation>unrated</translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>zul::ratinglist::RatingListImporter</name>
+    <message>
+        <source>ID FIDE fora do intervalo: %1</source>
+        <translation>FIDE ID out of range: %1</translation>
+    </message>
+    <message>
+        <source>rating fora do intervalo: %1</source>
+        <translation>rating out of range: %1</translation>
+    </message>
+    <message>
+        <source>ID FIDE repetido: %1</source>
+        <translation>repeated FIDE ID: %1</translation>
+    </message>
+    <message>
+        <source>a pasta do banco de dados não pode ser criada: %1</source>
+        <translation>the database&apos;s folder cannot be created: %1</translation>
+    </message>
+    <message>
+        <source>o banco de dados novo não pode ser criado em %1</source>
+        <translation>the new database cannot be created in %1</translation>
+    </message>
+    <message>
+        <source>erro no banco de dados: %1</source>
+        <translation>database error: %1</translation>
+    </message>
+    <message>
+        <source>erro ao gravar no banco de dados: %1</source>
+        <translation>error writing to the database: %1</translation>
+    </message>
+    <message>
+        <source>o arquivo não traz nenhum jogador que se possa ler</source>
+        <translation>the file holds no player that can be read</translation>
+    </message>
+    <message>
+        <source>o banco de dados novo não pode ocupar o lugar do antigo: %1</source>
+        <translation>the new database cannot take the place of the old one: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zul::ratinglist::SqliteDatabase</name>
+    <message>
+        <source>sem banco de dados</source>
+        <translation>no database</translation>
+    </message>
+</context>
+<context>
+    <name>zul::ratinglist::TxtListReader</name>
+    <message>
+        <source>linha curta (%1 caracteres)</source>
+        <translation>short line (%1 characters)</translation>
+    </message>
+    <message>
+        <source>linha longa demais (%1 caracteres)</source>
+        <translation>line too long (%1 characters)</translation>
+    </message>
+    <message>
+        <source>ID FIDE não numérico</source>
+        <translation>FIDE ID not a number</translation>
+    </message>
+    <message>
+        <source>valor não numérico na coluna %1</source>
+        <translation>value not a number in column %1</translation>
+    </message>
+    <message>
+        <source>erro ao ler o arquivo: %1</source>
+        <translation>error reading the file: %1</translation>
+    </message>
+    <message>
+        <source>o arquivo não é uma lista de ratings FIDE: não há linhas de texto</source>
+        <translation>the file is not a FIDE rating list: it has no lines of text</translation>
+    </message>
+    <message>
+        <source>o arquivo está vazio: não é uma lista de ratings FIDE</source>
+        <translation>the file is empty: it is not a FIDE rating list</translation>
+    </message>
+</context>
+<context>
+    <name>zul::ratinglist::XmlListReader</name>
+    <message>
+        <source>erro ao ler o arquivo: %1</source>
+        <translation>error reading the file: %1</translation>
+    </message>
+    <message>
+        <source>XML inválido: a lista termina sem &lt;/playerslist&gt;, cortada</source>
+        <translation>invalid XML: the list ends without &lt;/playerslist&gt;, cut short</translation>
+    </message>
+    <message>
+        <source>XML inválido: um jogador sem &lt;/player&gt; depois de %1 bytes</source>
+        <translation>invalid XML: a player without &lt;/player&gt; after %1 bytes</translation>
+    </message>
+    <message>
+        <source>o arquivo não é uma lista de ratings FIDE: falta o elemento &lt;playerslist&gt;</source>
+        <translation>the file is not a FIDE rating list: the &lt;playerslist&gt; element is missing</translation>
+    </message>
+    <message>
+        <source>ID FIDE não numérico</source>
+        <translation>FIDE ID not a number</translation>
+    </message>
+    <message>
+        <source>valor não numérico em &lt;%1&gt;</source>
+        <translation>value not a number in &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>XML inválido na linha %1: %2</source>
+        <translation>invalid XML on line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zul::ratinglist::ZipEntryDevice</name>
+    <message>
+        <source>o arquivo zip não pode ser aberto: vazio, cortado ou danificado</source>
+        <translation>the zip file cannot be opened: empty, cut short or damaged</translation>
+    </message>
+    <message>
+        <source>o arquivo zip está vazio</source>
+        <translation>the zip file is empty</translation>
+    </message>
+    <message>
+        <source>o arquivo zip não contém uma lista (.txt ou .xml)</source>
+        <translation>the zip file holds no list (.txt or .xml)</translation>
+    </message>
+    <message>
+        <source>a lista dentro do zip não pode ser lida: o arquivo está danificado</source>
+        <translation>the list inside the zip cannot be read: the file is damaged</translation>
+    </message>
+    <message>
+        <source>a lista dentro do zip está danificada (erro %1 ao descompactar)</source>
+        <translation>the list inside the zip is damaged (error %1 while unpacking)</translation>
+    </message>
+    <message>
+        <source>a lista dentro do zip está danificada (soma de verificação)</source>
+        <translation>the list inside the zip is damaged (checksum)</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1986,10 @@
     <message>
         <source>%1 (limitada)</source>
         <translation>%1 (capped)</translation>
+    </message>
+    <message>
+        <source>lista</source>
+        <translation>list</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "frmabout.h"
 #include "frmfide.h"
+#include "frmratinglist.h"
 #include "frmtorneio.h"
 #include "frmmanual.h"
 #include "frmshortcuts.h"
@@ -10,10 +11,11 @@
 namespace zul {
 
 AppWindows::AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings,
-    const TournamentServices &tournament)
+    ratinglist::RatingListStore &ratingList, const TournamentServices &tournament)
     : m_clockServices(clock)
     , m_aboutServices(about)
     , m_settings(settings)
+    , m_ratingList(ratingList)
     , m_tournamentServices(tournament)
 {
     // The clock keeps its time controls where the other windows keep their settings.
@@ -30,7 +32,7 @@ void AppWindows::showClock(QWidget *owner)
 void AppWindows::showFide(QWidget *owner, const WorksheetValues &worksheet)
 {
     if (!m_fide)
-        m_fide = new frmFide(m_settings, owner);
+        m_fide = new frmFide(m_settings, owner, &m_ratingList);
     m_fide->showModal(worksheet.previousRating, worksheet.noRating, worksheet.opponentRatings);
 }
 
@@ -46,8 +48,15 @@ void AppWindows::showTournament(QWidget *owner)
 
 void AppWindows::openCalculator(QWidget *owner, const tournament::PlayerCalculation &player)
 {
-    frmFide calculator(m_settings, owner);
+    frmFide calculator(m_settings, owner, &m_ratingList);
     calculator.showPlayerModal(player.rating, player.k, player.games);
+}
+
+void AppWindows::showRatingList(QWidget *owner)
+{
+    if (!m_ratingListWindow)
+        m_ratingListWindow = new frmRatingList(m_ratingList, m_tournamentServices.messageBoxes, owner);
+    m_ratingListWindow->showModal();
 }
 
 void AppWindows::showAbout(QWidget *owner)

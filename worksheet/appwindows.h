@@ -16,8 +16,14 @@ class SettingsStore;
 class frmAbout;
 class frmFide;
 class frmManual;
+class frmRatingList;
 class frmShortcuts;
 class frmTorneio;
+class MessageBoxes;
+
+namespace ratinglist {
+class RatingListStore;
+}
 
 namespace tournament {
 class ListedKSource;
@@ -31,16 +37,18 @@ struct TournamentServices {
     const tournament::ListedKSource *kSource = nullptr;
 };
 
-// The real clock, FIDE calculator, tournament, About, guide and shortcuts windows, each created
-// the first time it is shown, as a child of the main window that owns it, and kept for the rest of
-// the run. The tournament window opens a calculator of its own over it for one player's games.
+// The real clock, FIDE calculator, rating list, tournament, About, guide and shortcuts windows,
+// each created the first time it is shown, as a child of the main window that owns it, and kept for
+// the rest of the run. The tournament window opens a calculator of its own over it for one player's
+// games.
 class AppWindows : public ModalWindows, private tournament::CalculatorOpener {
 public:
     AppWindows(const ClockServices &clock, const AboutServices &about, SettingsStore &settings,
-        const TournamentServices &tournament);
+        ratinglist::RatingListStore &ratingList, const TournamentServices &tournament);
 
     void showClock(QWidget *owner) override;
     void showFide(QWidget *owner, const WorksheetValues &worksheet) override;
+    void showRatingList(QWidget *owner) override;
     void showAbout(QWidget *owner) override;
     void showTournament(QWidget *owner) override;
     void showManual(QWidget *owner) override;
@@ -52,10 +60,12 @@ private:
     void openCalculator(QWidget *owner, const tournament::PlayerCalculation &player) override;
 
     SettingsStore &m_settings;
+    ratinglist::RatingListStore &m_ratingList;
     TournamentServices m_tournamentServices;
     QPointer<frmTorneio> m_tournament;
     QPointer<Relog> m_clock;
     QPointer<frmFide> m_fide;
+    QPointer<frmRatingList> m_ratingListWindow;
     QPointer<frmAbout> m_about;
     QPointer<frmManual> m_manual;
     QPointer<frmShortcuts> m_shortcuts;

@@ -1,6 +1,9 @@
 #include "commandline.h"
 
 #include "appinfo.h"
+#include "ratinglistcommands.h"
+#include "ratinglistksource.h"
+#include "ratingliststore.h"
 #include "reporttable.h"
 #include "tournamentreport.h"
 #include "trfreader.h"
@@ -27,14 +30,19 @@ QString usageLine()
 QString helpText()
 {
     return usageLine()
-        + QStringLiteral("%1: calcula o seu novo rating FIDE depois de um torneio e traz um relógio de xadrez.\n"
-                         "\n"
-                         "Opções:\n"
-                         "  -h, --help                   mostra esta ajuda e sai\n"
-                         "  -v, --version                mostra a versão e sai\n"
-                         "  --tournament-report ARQUIVO  mostra a variação de rating de cada jogador de um torneio,\n"
-                         "                               lida do relatório (arquivo TRF da FIDE), em colunas\n"
-                         "                               separadas por tabulação, e sai\n")
+        + QStringLiteral(
+            "%1: calcula o seu novo rating FIDE depois de um torneio e traz um relógio de xadrez.\n"
+            "\n"
+            "Opções:\n"
+            "  -h, --help                      mostra esta ajuda e sai\n"
+            "  -v, --version                   mostra a versão e sai\n"
+            "  --import-rating-list ARQUIVO    importa a lista de ratings FIDE (.zip, .txt ou .xml)\n"
+            "                                  baixada do site da FIDE, sem abrir janela\n"
+            "  --find-player TEXTO             procura na lista importada um ID FIDE ou um nome\n"
+            "                                  e mostra um jogador por linha, separado por tabulações\n"
+            "  --tournament-report ARQUIVO     mostra a variação de rating de cada jogador de um torneio,\n"
+            "                                  lida do relatório (arquivo TRF da FIDE), em colunas\n"
+            "                                  separadas por tabulação, e sai\n")
               .arg(AppInfo::title());
 }
 
@@ -98,9 +106,13 @@ std::optional<int> answerCommandLine(int argc, char *argv[], const tournament::L
     QCommandLineParser parser;
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QString());
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") }, QString());
+    const QCommandLineOption importList(QStringLiteral("import-rating-list"), QString(), QStringLiteral("ARQUIVO"));
+    const QCommandLineOption findPlayer(QStringLiteral("find-player"), QString(), QStringLiteral("TEXTO"));
     const QCommandLineOption report(TournamentOption, QString(), QStringLiteral("ARQUIVO"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(importList);
+    parser.addOption(findPlayer);
     parser.addOption(report);
 
     if (!parser.parse(arguments)) {
@@ -111,7 +123,8 @@ std::optional<int> answerCommandLine(int argc, char *argv[], const tournament::L
         }
         // Name the argument as it was typed: a short group such as "-hx" is reported whole.
         const QStringList known { QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-v"),
-            QStringLiteral("--version"), QStringLiteral("--") + TournamentOption };
+            QStringLiteral("--version"), QStringLiteral("--import-rating-list"), QStringLiteral("--find-player"),
+            QStringLiteral("--") + TournamentOption };
         for (const QString &argument : arguments.mid(1)) {
             if (argument.startsWith(u'-') && !known.contains(argument.section(u'=', 0, 0)))
                 return usageError(QStringLiteral("opção desconhecida: %1").arg(argument));
@@ -128,10 +141,27 @@ std::optional<int> answerCommandLine(int argc, char *argv[], const tournament::L
         print(stdout, versionText());
         return 0;
     }
+    if (int(parser.isSet(importList)) + int(parser.isSet(findPlayer)) + int(parser.isSet(report)) > 1)
+        return usageError(
+            QStringLiteral("use só uma de --import-rating-list, --find-player e --%1").arg(TournamentOption));
     if (parser.isSet(report)) {
         // Qt Core alone: no window and no display.
         QCoreApplication application(argc, argv);
-        return tournamentReport(parser.value(report), kSource);
+        if (kSource)
+            return tournamentReport(parser.value(report), kSource);
+        // K from the user's imported list, where there is one.
+        QCoreApplication::setApplicationName(AppInfo::title());
+        ratinglist::RatingListStore ratingList(ratinglist::RatingListStore::defaultPath(AppInfo::title()));
+        const tournament::RatingListKSource listedK(ratingList);
+        return tournamentReport(parser.value(report), &listedK);
+    }
+    if (parser.isSet(importList) || parser.isSet(findPlayer)) {
+        // No window: the core application alone gives the user's data folder.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(AppInfo::title());
+        if (parser.isSet(importList))
+            return importRatingListCommand(parser.value(importList));
+        return findPlayerCommand(parser.value(findPlayer));
     }
     return std::nullopt;
 }

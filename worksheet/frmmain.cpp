@@ -262,6 +262,8 @@ void frmMain::createMenu()
     mnuFileToll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuFileFide = item("mnuFileFide", tr("Regras &FIDE atuais..."), &frmMain::mnuFileFide_Click);
     mnuFileFide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnuFileRatingList = item("mnuFileRatingList", tr("&Lista de ratings FIDE..."), &frmMain::mnuFileRatingList_Click);
+    mnuFileRatingList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuFileTournament = item("mnuFileTournament", tr("&Torneio (arquivo TRF)..."), &frmMain::mnuFileTournament_Click);
     mnuFileTournament->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuFilePrint = item("mnuFilePrint", tr("&Imprimir..."), &frmMain::mnuFilePrint_Click);
@@ -459,6 +461,11 @@ void frmMain::mnuFileFide_Click()
         }
     }
     m_windows.showFide(this, values);
+}
+
+void frmMain::mnuFileRatingList_Click()
+{
+    m_windows.showRatingList(this);
 }
 
 void frmMain::mnuFileTournament_Click()

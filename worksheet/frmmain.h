@@ -95,6 +95,7 @@ private:
     void mnuFileToll_Click();
     void mnuFileFide_Click();
     void mnuFileTournament_Click();
+    void mnuFileRatingList_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     void mnuHelpAbout_Click();
@@ -156,6 +157,7 @@ private:
     QAction *mnuFileToll = nullptr;
     QAction *mnuFileFide = nullptr;
     QAction *mnuFileTournament = nullptr;
+    QAction *mnuFileRatingList = nullptr;
     QAction *mnuFilePrint = nullptr;
     QAction *mnuFileExit = nullptr;
     QAction *mnuHelpAbout = nullptr;

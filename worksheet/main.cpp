@@ -3,11 +3,13 @@
 #include "commandline.h"
 #include "designfont.h"
 #include "desktoprequired.h"
-#include "frmmain.h"
 #include "filedialogs.h"
+#include "frmmain.h"
 #include "messageboxes.h"
 #include "module1.h"
 #include "programicon.h"
+#include "ratinglistksource.h"
+#include "ratingliststore.h"
 #include "realaboutservices.h"
 #include "realclockservices.h"
 #include "settingsstore.h"
@@ -40,8 +42,11 @@ int main(int argc, char *argv[])
     zul::RealClockServices clockServices(messageBoxes);
     zul::RealAboutServices aboutServices(messageBoxes);
     zul::QtFileDialogs fileDialogs;
-    zul::AppWindows windows(
-        clockServices.services(), aboutServices.services(), settings, { fileDialogs, messageBoxes });
+    // Named only: the list's database is opened when a window first asks it something.
+    zul::ratinglist::RatingListStore ratingList(zul::ratinglist::RatingListStore::defaultPath(zul::AppInfo::title()));
+    const zul::tournament::RatingListKSource listedK(ratingList);
+    zul::AppWindows windows(clockServices.services(), aboutServices.services(), settings, ratingList,
+        { fileDialogs, messageBoxes, &listedK });
     zul::Module1 module({ settings, messageBoxes, windows });
     module.Main();
     // Logging out or closing the terminal closes the program as its close box would.

@@ -20,6 +20,7 @@ public:
     virtual ~ModalWindows() = default;
     virtual void showClock(QWidget *owner) = 0;
     virtual void showFide(QWidget *owner, const WorksheetValues &worksheet) = 0;
+    virtual void showRatingList(QWidget *owner) = 0;
     virtual void showAbout(QWidget *owner) = 0;
     // Asks for a tournament report file and shows every player's rating change from it.
     virtual void showTournament(QWidget *owner) = 0;

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void entryFollowsTheClock();
+    void ratingListEntryFollowsTheRules();
     void ctrlFOpensItFromAnyControl_data();
     void ctrlFOpensItFromAnyControl();
     void handsOverTheWorksheet();
@@ -38,6 +39,17 @@ void FideMenuTest::entryFollowsTheClock()
     QCOMPARE(items.at(2)->objectName(), QStringLiteral("mnuFileFide"));
     QCOMPARE(items.at(2)->text(), QStringLiteral("Regras &FIDE atuais..."));
     QCOMPARE(items.at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+}
+
+void FideMenuTest::ratingListEntryFollowsTheRules()
+{
+    zul::frmMain &window = fixture->open();
+    const QList<QAction *> items = window.findChild<QMenu *>(QStringLiteral("mnuFile"))->actions();
+    QCOMPARE(items.at(3)->objectName(), QStringLiteral("mnuFileRatingList"));
+    QCOMPARE(items.at(3)->text(), QStringLiteral("&Lista de ratings FIDE..."));
+    items.at(3)->trigger();
+    QCOMPARE(fixture->windows.ratingListShown, 1);
+    QCOMPARE(fixture->windows.fideShown, 0);
 }
 
 void FideMenuTest::ctrlFOpensItFromAnyControl_data()

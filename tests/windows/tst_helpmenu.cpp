@@ -96,7 +96,7 @@ void HelpMenuTest::everyMenuShortcutIsListed()
         ++shortcuts;
         QVERIFY2(listed.contains(action->shortcut().toString()), qPrintable(action->objectName()));
     }
-    QCOMPARE(shortcuts, 6);
+    QCOMPARE(shortcuts, 7);
 }
 
 void HelpMenuTest::theListShowsEveryKey()
@@ -109,10 +109,12 @@ void HelpMenuTest::theListShowsEveryKey()
         groups << keys->topLevelItem(top)->text(0);
         rows += keys->topLevelItem(top)->childCount();
     }
-    QCOMPARE(groups, (QStringList { "Janela principal", "Relógio", "Regras FIDE atuais", "Torneio", "Sobre" }));
+    QCOMPARE(groups,
+        (QStringList {
+            "Janela principal", "Relógio", "Regras FIDE atuais", "Lista de ratings FIDE", "Torneio", "Sobre" }));
     QCOMPARE(rows, int(zul::ShortcutList::all().size()));
-    QCOMPARE(keys->topLevelItem(0)->child(4)->text(0), QStringLiteral("Ctrl+Q"));
-    QCOMPARE(keys->topLevelItem(0)->child(4)->text(1), QStringLiteral("Sai do programa"));
+    QCOMPARE(keys->topLevelItem(0)->child(5)->text(0), QStringLiteral("Ctrl+Q"));
+    QCOMPARE(keys->topLevelItem(0)->child(5)->text(1), QStringLiteral("Sai do programa"));
 }
 
 void HelpMenuTest::theGuideOpensAtItsStart()
@@ -145,7 +147,7 @@ void HelpMenuTest::theGuidesLinksLead()
     for (const auto &match : QRegularExpression(QStringLiteral("<h2 id=\"([^\"]+)\"")).globalMatch(html))
         sections << match.captured(1);
     QCOMPARE(links, sections);
-    QCOMPARE(sections.size(), 9);
+    QCOMPARE(sections.size(), 10);
 }
 
 QTEST_MAIN(HelpMenuTest)

@@ -92,9 +92,11 @@ void ScreenFitTest::everyWindowFits()
         windows.shortcuts->showModal();
     } else if (window == QStringLiteral("clock")) {
         windows.clock->showModal();
-    } else {
+    } else if (window == QStringLiteral("tournament")) {
         windows.files.toOpen << AllWindows::tournamentFile();
         windows.tournament->showModal();
+    } else {
+        windows.ratingListWindow->showModal();
     }
     QVERIFY2(available.contains(frame),
         qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")

@@ -24,6 +24,22 @@
 
 namespace {
 
+// The translation the reader stands on: its text, or each form of a plural ("%n linha(s)").
+QList<QPair<QString, QString>> translations(QXmlStreamReader &xml, const QString &source)
+{
+    QList<QPair<QString, QString>> forms;
+    QString text;
+    while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
+        if (xml.isStartElement() && xml.name() == u"numerusform")
+            forms.append({ source, xml.readElementText() });
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    if (forms.isEmpty())
+        forms.append({ source, text });
+    return forms;
+}
+
 // Each message of the translation file: its Portuguese source and its English translation.
 QList<QPair<QString, QString>> catalogue()
 {
@@ -40,7 +56,7 @@ QList<QPair<QString, QString>> catalogue()
         if (xml.name() == u"source")
             source = xml.readElementText();
         else if (xml.name() == u"translation")
-            messages.append({ source, xml.readElementText() });
+            messages.append(translations(xml, source));
     }
     return messages;
 }
@@ -174,6 +190,17 @@ void WindowLanguageTest::everyTextInTheLanguage()
         for (int row = 0; row < games->rowCount(); ++row) {
             for (const int column : { 2, 5 })
                 texts.append({ QStringLiteral("grdGames cell"), games->item(row, column)->text() });
+        }
+    }
+    // The list's players are names and figures, but an unrated kind and an inactive player are
+    // told in the window's words.
+    if (window == QStringLiteral("ratinglist")) {
+        const QAbstractItemModel *players
+            = childControl<QTableView>(windows.ratingListWindow.get(), "grdPlayers")->model();
+        QVERIFY(players->rowCount() > 0);
+        for (int row = 0; row < players->rowCount(); ++row) {
+            for (const int column : { 4, 7, 10, 14 })
+                texts.append({ QStringLiteral("grdPlayers cell"), players->index(row, column).data().toString() });
         }
     }
     // The file's own words (the event's name) are in no language of the program's.

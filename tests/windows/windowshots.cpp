@@ -1,7 +1,7 @@
 // Shows one window of the program on the real display, as its menu entry shows it but without a
 // modal loop, on a worked case, for scripts/screenshots to take its picture under a theme, a
 // font or a scale factor that the program itself does not choose. Not a test.
-// Usage: windowshots main|about|fide|manual|shortcuts|clock|tournament [--dark] [--points N]
+// Usage: windowshots main|about|fide|manual|shortcuts|clock|tournament|ratinglist [--dark] [--points N]
 
 #include "allwindows.h"
 #include "designfont.h"

@@ -19,6 +19,7 @@ public:
         ++fideShown;
         fideValues = worksheet;
     }
+    void showRatingList(QWidget *) override { ++ratingListShown; }
     void showAbout(QWidget *) override { ++aboutShown; }
     void showTournament(QWidget *) override { ++tournamentShown; }
     void showManual(QWidget *) override { ++manualShown; }
@@ -31,6 +32,7 @@ public:
     int tournamentShown = 0;
     int manualShown = 0;
     int shortcutsShown = 0;
+    int ratingListShown = 0;
 };
 
 // A main window on fake services, loaded and shown as the start routine shows it.

@@ -271,8 +271,8 @@ void MainWindowTest::openingTheMenuShowsItsHint()
     menu->close();
     QCOMPARE(status(), QStringLiteral("Menu de opções."));
 
-    const QStringList captions { "&Novo", "&Relógio", "Regras &FIDE atuais...", "&Torneio (arquivo TRF)...",
-        "&Imprimir...", "", "Sai&r", "", "&Sobre" };
+    const QStringList captions { "&Novo", "&Relógio", "Regras &FIDE atuais...", "&Lista de ratings FIDE...",
+        "&Torneio (arquivo TRF)...", "&Imprimir...", "", "Sai&r", "", "&Sobre" };
     QStringList shown;
     for (const QAction *action : menu->actions())
         shown << action->text();
@@ -298,6 +298,8 @@ void MainWindowTest::shortcutsWorkFromAnyControl()
     QCOMPARE(fixture->windows.clockShown, 1);
     QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(fixture->windows.tournamentShown, 1);
+    QTest::keyClick(focus, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(fixture->windows.ratingListShown, 1);
     QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(fixture->text("Text3"), QString());
     QCOMPARE(fixture->windows.aboutShown, 0);

@@ -36,6 +36,7 @@ public:
     }
     void showFide(QWidget *, const zul::WorksheetValues &) override { }
     void showTournament(QWidget *) override { }
+    void showRatingList(QWidget *) override { }
     void showAbout(QWidget *) override { }
     void showManual(QWidget *) override { }
     void showShortcuts(QWidget *) override { }

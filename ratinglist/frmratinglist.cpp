@@ -1,0 +1,317 @@
+#include "frmratinglist.h"
+
+#include "listmonth.h"
+#include "loadedforms.h"
+#include "messageboxes.h"
+#include "ownercentring.h"
+#include "playertablemodel.h"
+#include "ratingliststore.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace zul {
+
+namespace {
+
+constexpr int ProgressSteps = 1000;
+constexpr int ShownMatches = 20;
+
+QString chooseWithDialog(QWidget *owner)
+{
+    return QFileDialog::getOpenFileName(owner, frmRatingList::tr("Importar lista de ratings FIDE"), QString(),
+        frmRatingList::tr("Listas de ratings FIDE (*.zip *.txt *.xml);;Todos os arquivos (*)"));
+}
+
+} // namespace
+
+frmRatingList::frmRatingList(ratinglist::RatingListStore &store, MessageBoxes &messageBoxes, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_store(store)
+    , m_messageBoxes(messageBoxes)
+    , m_chooseFile(chooseWithDialog)
+{
+    setObjectName(QStringLiteral("frmRatingList"));
+    setWindowTitle(tr("Lista de ratings FIDE - Rating ZUL"));
+    qRegisterMetaType<ratinglist::ImportResult>();
+    qRegisterMetaType<ratinglist::ImportProgress>();
+    createControls();
+}
+
+// A window closed during an import stops it first: the thread works on this window's flag.
+frmRatingList::~frmRatingList()
+{
+    if (m_thread) {
+        m_cancel = true;
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void frmRatingList::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *listBox = new QGroupBox(tr("Lista carregada"));
+    auto *listLayout = new QVBoxLayout(listBox);
+    lblList = new QLabel;
+    lblList->setObjectName(QStringLiteral("lblList"));
+    lblList->setWordWrap(true);
+    lblList->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    listLayout->addWidget(lblList);
+    auto *importRow = new QHBoxLayout;
+    cmdImport = new QPushButton(tr("&Importar lista..."));
+    cmdImport->setObjectName(QStringLiteral("cmdImport"));
+    cmdImport->setToolTip(tr("Importa a lista baixada do site da FIDE: o .zip, ou o .txt ou .xml de dentro dele"));
+    prgImport = new QProgressBar;
+    prgImport->setObjectName(QStringLiteral("prgImport"));
+    prgImport->setRange(0, ProgressSteps);
+    prgImport->setValue(0);
+    prgImport->setAccessibleName(tr("Progresso da importação"));
+    cmdCancel = new QPushButton(tr("&Cancelar"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setEnabled(false);
+    importRow->addWidget(cmdImport);
+    importRow->addWidget(prgImport, 1);
+    importRow->addWidget(cmdCancel);
+    listLayout->addLayout(importRow);
+    lblProgress = new QLabel;
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setWordWrap(true);
+    lblProgress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    listLayout->addWidget(lblProgress);
+    layout->addWidget(listBox);
+
+    lblSearch = new QLabel(tr("&Procurar (ID FIDE ou nome):"));
+    txtSearch = new QLineEdit;
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(tr("por exemplo 1503014, carlsen, \"Carlsen, M\" ou magnus carlsen"));
+    txtSearch->setAccessibleName(tr("Procurar (ID FIDE ou nome):"));
+    txtSearch->setClearButtonEnabled(true);
+    lblSearch->setBuddy(txtSearch);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(lblSearch);
+    searchRow->addWidget(txtSearch, 1);
+    layout->addLayout(searchRow);
+
+    m_players = new ratinglist::PlayerTableModel(this);
+    grdPlayers = new QTableView;
+    grdPlayers->setObjectName(QStringLiteral("grdPlayers"));
+    grdPlayers->setModel(m_players);
+    grdPlayers->setAccessibleName(tr("Jogadores encontrados"));
+    grdPlayers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdPlayers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPlayers->setTabKeyNavigation(false);
+    grdPlayers->verticalHeader()->setVisible(false);
+    // Every column as wide as its texts, whatever the font: a long name scrolls, it is never cut.
+    grdPlayers->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdPlayers->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(grdPlayers, 1);
+
+    lblFound = new QLabel;
+    lblFound->setObjectName(QStringLiteral("lblFound"));
+    cmdClose = new QPushButton(tr("&Fechar"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(lblFound, 1);
+    bottom->addWidget(cmdClose);
+    layout->addLayout(bottom);
+
+    for (QPushButton *button : { cmdImport, cmdCancel, cmdClose }) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    connect(cmdImport, &QPushButton::clicked, this, &frmRatingList::cmdImport_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmRatingList::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmRatingList::reject);
+    connect(txtSearch, &QLineEdit::textChanged, this, &frmRatingList::txtSearch_Change);
+
+    resize(960, 560);
+}
+
+void frmRatingList::showModal()
+{
+    Form_Load();
+    LoadedForms::add(this);
+    fitToOwnerScreen(this, parentWidget());
+    centreOnOwner(this, parentWidget());
+    exec();
+    LoadedForms::remove(this);
+}
+
+void frmRatingList::Form_Load()
+{
+    showListInfo();
+    if (!isImporting()) {
+        prgImport->setValue(0);
+        lblProgress->clear();
+    }
+    txtSearch_Change();
+    txtSearch->setFocus();
+    txtSearch->selectAll();
+}
+
+void frmRatingList::showListInfo()
+{
+    const std::optional<ratinglist::ListInfo> info = m_store.info();
+    if (!info) {
+        lblList->setText(tr("Nenhuma lista importada. Baixe a lista do site da FIDE (players_list.zip) e importe-a."));
+        return;
+    }
+    const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    const QString month = ratinglist::monthText(info->month);
+    lblList->setText(tr("Lista de %1: %2 jogadores, %3 com rating. Importada em %4, de %5.")
+                         .arg(month.isEmpty() ? tr("mês desconhecido") : month)
+                         .arg(locale.toString(info->players))
+                         .arg(locale.toString(info->ratedPlayers))
+                         .arg(locale.toString(info->imported, QStringLiteral("dd/MM/yyyy HH:mm")))
+                         .arg(info->sourceName));
+}
+
+void frmRatingList::cmdImport_Click()
+{
+    const QString file = m_chooseFile(this);
+    if (!file.isEmpty())
+        importFile(file);
+}
+
+void frmRatingList::importFile(const QString &file)
+{
+    if (m_thread)
+        return;
+    m_cancel = false;
+    cmdImport->setEnabled(false);
+    cmdCancel->setEnabled(true);
+    prgImport->setValue(0);
+    lblProgress->setText(tr("Importando %1...").arg(file));
+    m_importClock.start();
+    const QString database = m_store.path();
+    m_thread = QThread::create([this, file, database] {
+        const auto progress = [this](const ratinglist::ImportProgress &now) {
+            QMetaObject::invokeMethod(
+                this, [this, now] { importProgressed(now); }, Qt::QueuedConnection);
+        };
+        const ratinglist::ImportResult result
+            = ratinglist::RatingListImporter(database).import(file, progress, &m_cancel);
+        QMetaObject::invokeMethod(
+            this, [this, result] { importEnded(result); }, Qt::QueuedConnection);
+    });
+    m_thread->start();
+}
+
+void frmRatingList::cmdCancel_Click()
+{
+    m_cancel = true;
+    cmdCancel->setEnabled(false);
+    lblProgress->setText(tr("Cancelando..."));
+}
+
+void frmRatingList::importProgressed(const ratinglist::ImportProgress &progress)
+{
+    if (!m_thread || m_cancel)
+        return;
+    prgImport->setValue(int(progress.fraction * ProgressSteps));
+    const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    QString text = progress.phase == ratinglist::ImportProgress::Phase::Reading
+        ? tr("%1 linhas lidas").arg(locale.toString(progress.lines))
+        : tr("%1 linhas lidas; montando o índice de nomes").arg(locale.toString(progress.lines));
+    if (progress.fraction > 0.02) {
+        const double elapsed = double(m_importClock.elapsed()) / 1000.0;
+        const int left = int(elapsed * (1 - progress.fraction) / progress.fraction + 0.5);
+        text += tr(", faltam cerca de %1 s").arg(left);
+    }
+    lblProgress->setText(text);
+}
+
+void frmRatingList::importEnded(const ratinglist::ImportResult &result)
+{
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+    cmdImport->setEnabled(true);
+    cmdCancel->setEnabled(false);
+    using Status = ratinglist::ImportResult::Status;
+    const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    QString text;
+    switch (result.status) {
+    case Status::Imported:
+        prgImport->setValue(ProgressSteps);
+        text = tr("Lista importada em %1 s: %2 jogadores.")
+                   .arg(locale.toString(double(m_importClock.elapsed()) / 1000.0, 'f', 1))
+                   .arg(locale.toString(result.info.players));
+        break;
+    case Status::Cancelled:
+        prgImport->setValue(0);
+        text = tr("Importação cancelada; a lista anterior continua valendo.");
+        break;
+    case Status::Refused:
+    case Status::Failed:
+        prgImport->setValue(0);
+        text = tr("A lista não foi importada: %1. A lista anterior continua valendo.").arg(result.message);
+        break;
+    }
+    if (result.badLineCount > 0) {
+        QStringList lines;
+        for (const ratinglist::BadLine &bad : result.badLines.mid(0, 5))
+            lines << tr("linha %1 (%2)").arg(bad.line).arg(bad.why);
+        text += u' '
+            + tr("%n linha(s) ilegível(is) ignorada(s): %1%2", nullptr, int(result.badLineCount))
+                  .arg(lines.join(QStringLiteral("; ")))
+                  .arg(result.badLineCount > lines.size() ? QStringLiteral("; ...") : QString());
+    }
+    lblProgress->setText(text);
+    if (result.status == Status::Refused || result.status == Status::Failed)
+        m_messageBoxes.show(this, text, QString(), MessageBoxes::Icon::Warning);
+    showListInfo();
+    txtSearch_Change();
+    Q_EMIT importFinished(result);
+}
+
+void frmRatingList::txtSearch_Change()
+{
+    const QString text = txtSearch->text().trimmed();
+    if (text.isEmpty()) {
+        m_players->setPlayers({});
+        lblFound->clear();
+        return;
+    }
+    m_players->setPlayers(m_store.find(text, ShownMatches));
+    const int found = m_players->rowCount();
+    if (!m_store.hasList())
+        lblFound->setText(tr("Nenhuma lista importada."));
+    else if (found == 0)
+        lblFound->setText(tr("Nenhum jogador encontrado."));
+    else if (found == ShownMatches)
+        lblFound->setText(tr("Os primeiros %1 jogadores encontrados.").arg(found));
+    else
+        lblFound->setText(found == 1 ? tr("1 jogador encontrado.") : tr("%1 jogadores encontrados.").arg(found));
+}
+
+// Esc or the close box during an import cancels it first; an import that ended meanwhile is
+// reported as it ended.
+void frmRatingList::reject()
+{
+    if (m_thread) {
+        m_cancel = true;
+        m_thread->wait();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    QDialog::reject();
+}
+
+} // namespace zul

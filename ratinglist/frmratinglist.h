@@ -1,0 +1,85 @@
+#pragma once
+
+// The rating list's window: which list is in, importing a new one (on a thread of its own, with
+// its progress and a Cancel), and a search field whose matches show as they are typed.
+
+#include "ratinglistimporter.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <atomic>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QThread;
+
+namespace zul {
+
+class MessageBoxes;
+
+namespace ratinglist {
+class PlayerTableModel;
+class RatingListStore;
+} // namespace ratinglist
+
+class frmRatingList : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmRatingList)
+
+public:
+    using FileChooser = std::function<QString(QWidget *owner)>;
+
+    frmRatingList(ratinglist::RatingListStore &store, MessageBoxes &messageBoxes, QWidget *owner);
+    ~frmRatingList() override;
+
+    // Runs the window modally, centred on its owner; returns once it is closed.
+    void showModal();
+    void Form_Load();
+
+    // The file dialog by default; tests hand a chooser of their own.
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    // Imports the file as "Importar" does once it is chosen.
+    void importFile(const QString &file);
+    bool isImporting() const { return m_thread != nullptr; }
+
+Q_SIGNALS:
+    void importFinished(const zul::ratinglist::ImportResult &result);
+
+protected:
+    void reject() override;
+
+private:
+    void createControls();
+    void showListInfo();
+    void cmdImport_Click();
+    void cmdCancel_Click();
+    void txtSearch_Change();
+    void importProgressed(const ratinglist::ImportProgress &progress);
+    void importEnded(const ratinglist::ImportResult &result);
+
+    ratinglist::RatingListStore &m_store;
+    MessageBoxes &m_messageBoxes;
+    FileChooser m_chooseFile;
+    QThread *m_thread = nullptr;
+    std::atomic_bool m_cancel = false;
+    QElapsedTimer m_importClock;
+
+    QLabel *lblList = nullptr;
+    QPushButton *cmdImport = nullptr;
+    QProgressBar *prgImport = nullptr;
+    QLabel *lblProgress = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QLabel *lblSearch = nullptr;
+    QLineEdit *txtSearch = nullptr;
+    QTableView *grdPlayers = nullptr;
+    ratinglist::PlayerTableModel *m_players = nullptr;
+    QLabel *lblFound = nullptr;
+    QPushButton *cmdClose = nullptr;
+};
+
+} // namespace zul

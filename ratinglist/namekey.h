@@ -1,0 +1,24 @@
+#pragma once
+
+// The searchable form of a name: lower case, accents and marks dropped ("Gonçalves" and
+// "Goncalves" are one), every run of other signs (commas, hyphens, apostrophes, blanks) one blank.
+// "Carlsen, Magnus" is stored as "carlsen magnus" and, turned, "magnus carlsen", so that a
+// prefix of either — "carlsen", "Carlsen, M", "magnus carlsen" — finds it.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace zul::ratinglist {
+
+// A name as published ("Last, First", UTF-8) in the order of the list.
+std::string nameKey(std::string_view utf8Name);
+
+// The same name given names first ("first last"); empty for a name without a comma, which the
+// first form already covers.
+std::string turnedNameKey(std::string_view utf8Name);
+
+// What the user typed, in the same form.
+std::string queryKey(const QString &typed);
+
+} // namespace zul::ratinglist

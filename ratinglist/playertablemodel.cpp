@@ -1,0 +1,62 @@
+#include "playertablemodel.h"
+
+#include "playercells.h"
+
+namespace zul::ratinglist {
+
+PlayerTableModel::PlayerTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_titles(playerColumnTitles())
+{
+}
+
+void PlayerTableModel::setPlayers(std::vector<ListedPlayer> players)
+{
+    beginResetModel();
+    m_players = std::move(players);
+    m_cells.clear();
+    for (const ListedPlayer &player : m_players)
+        m_cells.push_back(playerCells(player));
+    endResetModel();
+}
+
+int PlayerTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_cells.size());
+}
+
+int PlayerTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_titles.size());
+}
+
+QVariant PlayerTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || std::size_t(index.row()) >= m_cells.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_cells[std::size_t(index.row())].value(index.column());
+    // Numbers line up on the right, as in a sheet; the name and texts on the left.
+    if (role == Qt::TextAlignmentRole && index.column() != 1 && index.column() != 2 && index.column() != 3)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    // A screen reader says which column a cell is in, blank cells included; the games and K of
+    // each kind come after its rating, whose title tells them apart ("Rápido: Partidas").
+    if (role == Qt::AccessibleDescriptionRole) {
+        const int column = index.column();
+        constexpr int FirstKind = 4, LastKindColumn = 12, ColumnsPerKind = 3;
+        if (column > FirstKind && column <= LastKindColumn && (column - FirstKind) % ColumnsPerKind != 0)
+            return QStringLiteral("%1: %2").arg(
+                m_titles.value(column - (column - FirstKind) % ColumnsPerKind), m_titles.value(column));
+        return m_titles.value(column);
+    }
+    return {};
+}
+
+QVariant PlayerTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_titles.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+} // namespace zul::ratinglist

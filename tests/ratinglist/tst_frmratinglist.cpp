@@ -1,0 +1,220 @@
+#include "childcontrol.h"
+#include "fakemessageboxes.h"
+#include "frmratinglist.h"
+#include "listfixtures.h"
+#include "ratingliststore.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zul::ratinglist;
+
+// The rating list's window as a user works it: importing with the file chosen, the progress and
+// Cancel, what the list is, and the search table filled as the name is typed.
+class FrmRatingListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void withoutAListSaysHowToGetOne();
+    void importShowsTheListAndItsUnreadLines();
+    void typedNamesAndIdsFillTheTable_data();
+    void typedNamesAndIdsFillTheTable();
+    void aRefusedFileIsSaidAndTheOldListStays();
+    void cancelStopsTheImportAndKeepsTheOldList();
+    void escapeDuringAnImportCancelsIt();
+
+private:
+    void openWindow()
+    {
+        window = std::make_unique<zul::frmRatingList>(*store, messageBoxes, nullptr);
+        window->setFileChooser([this](QWidget *) { return chosen; });
+        window->Form_Load();
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the rating list window did not become active");
+    }
+    ImportResult importChosen(const QString &file)
+    {
+        chosen = file;
+        QSignalSpy finished(window.get(), &zul::frmRatingList::importFinished);
+        QTest::mouseClick(control("cmdImport"), Qt::LeftButton);
+        if (!finished.wait(60000))
+            return {};
+        return finished.first().first().value<ImportResult>();
+    }
+    QString bigList() const
+    {
+        const QString path = m_dir->filePath(QStringLiteral("players_list_foa.txt"));
+        const QByteArray lines = fixtureBytes("players_list_foa.txt");
+        const QByteArray line = lines.mid(lines.indexOf("\r\n") + 2, 163);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(lines.left(lines.indexOf("\r\n") + 2));
+        for (int id = 20000000; id < 20400000; ++id)
+            file.write(QByteArray::number(id).leftJustified(15, ' ') + line.mid(15));
+        return path;
+    }
+    template<typename Control = QWidget> Control *control(const char *name) const
+    {
+        return childControl<Control>(window.get(), name);
+    }
+    QString text(const char *label) const { return control<QLabel>(label)->text(); }
+    QStringList tableRow(int row) const
+    {
+        const QAbstractItemModel *model = control<QTableView>("grdPlayers")->model();
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        return cells;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RatingListStore> store;
+    FakeMessageBoxes messageBoxes;
+    QString chosen;
+    std::unique_ptr<zul::frmRatingList> window;
+};
+
+void FrmRatingListTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    store = std::make_unique<RatingListStore>(m_dir->filePath(QStringLiteral("data/ratinglist.sqlite")));
+    messageBoxes = FakeMessageBoxes();
+    openWindow();
+}
+
+void FrmRatingListTest::cleanup()
+{
+    window.reset();
+    store.reset();
+}
+
+void FrmRatingListTest::withoutAListSaysHowToGetOne()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Lista de ratings FIDE - Rating ZUL"));
+    QVERIFY(text("lblList").startsWith(QStringLiteral("Nenhuma lista importada.")));
+    QTest::keyClicks(control("txtSearch"), QStringLiteral("carlsen"));
+    QCOMPARE(control<QTableView>("grdPlayers")->model()->rowCount(), 0);
+    QCOMPARE(text("lblFound"), QStringLiteral("Nenhuma lista importada."));
+    // Choosing no file imports nothing.
+    QTest::mouseClick(control("cmdImport"), Qt::LeftButton);
+    QVERIFY(!window->isImporting());
+}
+
+void FrmRatingListTest::importShowsTheListAndItsUnreadLines()
+{
+    const ImportResult result = importChosen(fixture("standard_nov26frl.txt"));
+    QCOMPARE(result.status, ImportResult::Status::Imported);
+    QVERIFY2(text("lblList").startsWith(QStringLiteral("Lista de 11/2026: 3 jogadores, 2 com rating.")),
+        qPrintable(text("lblList")));
+    QVERIFY(text("lblList").contains(QStringLiteral("de standard_nov26frl.txt")));
+    QCOMPARE(control<QProgressBar>("prgImport")->value(), control<QProgressBar>("prgImport")->maximum());
+
+    QCOMPARE(importChosen(fixture("players_list_foa.txt")).status, ImportResult::Status::Imported);
+    QVERIFY2(text("lblList").contains(QStringLiteral("8 jogadores, 6 com rating")), qPrintable(text("lblList")));
+    const QString progress = text("lblProgress");
+    QVERIFY2(progress.startsWith(QStringLiteral("Lista importada em")), qPrintable(progress));
+    QVERIFY2(progress.contains(QStringLiteral("4 linha(s) ilegível(is) ignorada(s): linha 8 (linha curta")),
+        qPrintable(progress));
+    QVERIFY(messageBoxes.shown.isEmpty());
+    QVERIFY(control<QPushButton>("cmdImport")->isEnabled());
+    QVERIFY(!control<QPushButton>("cmdCancel")->isEnabled());
+}
+
+void FrmRatingListTest::typedNamesAndIdsFillTheTable_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("found");
+    const QStringList magnus { "1503014", "Carlsen, Magnus", "NOR", "GM", "2830", "10", "10", "2820", "5", "20", "2880",
+        "12", "20", "1990", "" };
+    const QStringList henrik { "2100010", "Carlsen, Henrik Albert", "NOR", "", "sem rating", "", "", "sem rating", "",
+        "", "sem rating", "", "", "1963", "sim" };
+    QTest::newRow("surname") << "carlsen" << QList<QStringList> { henrik, magnus } << "2 jogadores encontrados.";
+    QTest::newRow("given name first") << "magnus carlsen" << QList<QStringList> { magnus } << "1 jogador encontrado.";
+    QTest::newRow("surname, initial") << "Carlsen, M" << QList<QStringList> { magnus } << "1 jogador encontrado.";
+    QTest::newRow("ID") << "2100010" << QList<QStringList> { henrik } << "1 jogador encontrado.";
+    QTest::newRow("nobody") << "kasparov" << QList<QStringList> {} << "Nenhum jogador encontrado.";
+}
+
+void FrmRatingListTest::typedNamesAndIdsFillTheTable()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, found);
+    QCOMPARE(importChosen(fixture("players_list_foa.txt")).status, ImportResult::Status::Imported);
+    QWidget *search = control("txtSearch");
+    search->setFocus();
+    QTest::keyClicks(search, typed);
+    const QTableView *table = control<QTableView>("grdPlayers");
+    QCOMPARE(table->model()->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(tableRow(row), rows.at(row));
+    QCOMPARE(text("lblFound"), found);
+    QStringList titles;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        titles << table->model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(titles,
+        (QStringList { "ID FIDE", "Nome", "Federação", "Título", "Standard", "Partidas", "K", "Rápido", "Partidas", "K",
+            "Blitz", "Partidas", "K", "Nascimento", "Inativo" }));
+}
+
+void FrmRatingListTest::aRefusedFileIsSaidAndTheOldListStays()
+{
+    QCOMPARE(importChosen(fixture("standard_nov26frl.txt")).status, ImportResult::Status::Imported);
+    const QString notAList = m_dir->filePath(QStringLiteral("players_list.zip"));
+    QFile file(notAList);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(emptyZip());
+    file.close();
+    QCOMPARE(importChosen(notAList).status, ImportResult::Status::Refused);
+    QCOMPARE(messageBoxes.shown.size(), 1);
+    QCOMPARE(messageBoxes.shown.first().icon, zul::MessageBoxes::Icon::Warning);
+    QVERIFY2(messageBoxes.shown.first().text.contains(QStringLiteral("zip não pode ser aberto: vazio")),
+        qPrintable(messageBoxes.shown.first().text));
+    QVERIFY(text("lblProgress").contains(QStringLiteral("A lista anterior continua valendo.")));
+    QVERIFY(text("lblList").startsWith(QStringLiteral("Lista de 11/2026: 3 jogadores")));
+    QCOMPARE(control<QProgressBar>("prgImport")->value(), 0);
+}
+
+void FrmRatingListTest::cancelStopsTheImportAndKeepsTheOldList()
+{
+    QCOMPARE(importChosen(fixture("standard_nov26frl.txt")).status, ImportResult::Status::Imported);
+    chosen = bigList();
+    QSignalSpy finished(window.get(), &zul::frmRatingList::importFinished);
+    QTest::mouseClick(control("cmdImport"), Qt::LeftButton);
+    QVERIFY(window->isImporting());
+    QVERIFY(!control<QPushButton>("cmdImport")->isEnabled());
+    QVERIFY(control<QPushButton>("cmdCancel")->isEnabled());
+    QTest::mouseClick(control("cmdCancel"), Qt::LeftButton);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.first().first().value<ImportResult>().status, ImportResult::Status::Cancelled);
+    QCOMPARE(text("lblProgress"), QStringLiteral("Importação cancelada; a lista anterior continua valendo."));
+    QCOMPARE(store->findById(1503014)->standard.rating, 2831);
+    QVERIFY(!store->findById(20000001));
+    QVERIFY(control<QPushButton>("cmdImport")->isEnabled());
+}
+
+void FrmRatingListTest::escapeDuringAnImportCancelsIt()
+{
+    chosen = bigList();
+    QTest::mouseClick(control("cmdImport"), Qt::LeftButton);
+    QVERIFY(window->isImporting());
+    QTest::keyClick(control("txtSearch"), Qt::Key_Escape);
+    QVERIFY(!window->isImporting());
+    QVERIFY(!window->isVisible());
+    QVERIFY(!store->hasList());
+}
+
+QTEST_MAIN(FrmRatingListTest)
+#include "tst_frmratinglist.moc"

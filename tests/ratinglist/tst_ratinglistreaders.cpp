@@ -1,0 +1,363 @@
+#include "listfixtures.h"
+#include "listsource.h"
+#include "parallelxmlreader.h"
+#include "txtlistreader.h"
+#include "xmllistreader.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zul::ratinglist;
+
+namespace {
+
+struct Read {
+    struct Player {
+        qint64 line;
+        qint64 id;
+        QString name, fed, sex, title, womanTitle, otherTitle, foa, flag;
+        RecordKind standard, rapid, blitz;
+        int birth;
+    };
+    QList<Player> players;
+    QList<std::pair<qint64, QString>> badLines;
+    QString month;
+    ReadOutcome outcome;
+
+    const Player *byId(qint64 id) const
+    {
+        for (const Player &player : players) {
+            if (player.id == id)
+                return &player;
+        }
+        return nullptr;
+    }
+    QList<qint64> badLineNumbers() const
+    {
+        QList<qint64> numbers;
+        for (const auto &bad : badLines)
+            numbers << bad.first;
+        return numbers;
+    }
+};
+
+class CollectingSink : public RecordSink {
+public:
+    explicit CollectingSink(Read &read)
+        : m_read(read)
+    {
+    }
+    bool player(const PlayerRecord &r) override
+    {
+        const auto text = [](std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); };
+        m_read.players.append(
+            { r.line, r.id, text(r.name), text(r.federation), text(r.sex), text(r.title), text(r.womanTitle),
+                text(r.otherTitle), text(r.foaTitle), text(r.flag), r.standard, r.rapid, r.blitz, r.birthYear });
+        return stopAfter < 0 || m_read.players.size() < stopAfter;
+    }
+    void badLine(std::int64_t line, const QString &why) override { m_read.badLines.append({ line, why }); }
+    void monthFound(const QString &month) override { m_read.month = month; }
+    void progress(std::int64_t, std::int64_t) override { }
+    int stopAfter = -1;
+
+private:
+    Read &m_read;
+};
+
+Read readSource(const QString &path, int stopAfter = -1)
+{
+    Read read;
+    ListSource source = openListSource(path);
+    if (!source.isOpen()) {
+        read.outcome.status = ReadOutcome::Status::NotAList;
+        read.outcome.message = source.error;
+        return read;
+    }
+    CollectingSink sink(read);
+    sink.stopAfter = stopAfter;
+    read.outcome = source.format == ListSource::Format::Xml
+        ? readXmlList(*source.device, sink)
+        : readTxtList(*source.device, listKindFromName(source.name), sink);
+    return read;
+}
+
+Read readTxtBytes(const QByteArray &bytes, ListKind kind = ListKind::Standard)
+{
+    Read read;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CollectingSink sink(read);
+    read.outcome = readTxtList(buffer, kind, sink);
+    return read;
+}
+
+} // namespace
+
+// The readers on small files with the odd lines real ones have, each form of the list, and the
+// zips as they are downloaded, whole, doubled, cut or empty.
+class RatingListReadersTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void combinedTxtReadsEveryKindOfLine_data();
+    void combinedTxtReadsEveryKindOfLine();
+    void badLinesAreCountedWithTheirNumbersAndWhy();
+    void oneKindListTakesItsColumnsAndMonthFromTheHeader();
+    void headerPlacesTheColumnsNotTheUsualWidths();
+    void xmlReadsTheSamePlayers();
+    void xmlInBlocksKeepsOrderAndLineNumbers_data();
+    void xmlInBlocksKeepsOrderAndLineNumbers();
+    void zipIsStreamedFromItsListMember_data();
+    void zipIsStreamedFromItsListMember();
+    void notAListIsRefused_data();
+    void notAListIsRefused();
+    void aStoppedReadingSaysSo();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void RatingListReadersTest::combinedTxtReadsEveryKindOfLine_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("CRLF, as published") << fixture("players_list_foa.txt");
+    QTest::newRow("LF") << fixture("players_list_foa_lf.txt");
+}
+
+void RatingListReadersTest::combinedTxtReadsEveryKindOfLine()
+{
+    QFETCH(QString, file);
+    const Read read = readSource(file);
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Read);
+    // Nine readable lines (a repeated ID is the store's to refuse), three that are not.
+    QCOMPARE(read.players.size(), 9);
+
+    const Read::Player *carlsen = read.byId(1503014);
+    QVERIFY(carlsen);
+    QCOMPARE(carlsen->name, QStringLiteral("Carlsen, Magnus"));
+    QCOMPARE(carlsen->fed, QStringLiteral("NOR"));
+    QCOMPARE(carlsen->title, QStringLiteral("GM"));
+    QCOMPARE(carlsen->standard.rating, 2830);
+    QCOMPARE(carlsen->standard.games, 10);
+    QCOMPARE(carlsen->standard.k, 10);
+    QCOMPARE(carlsen->rapid.rating, 2820);
+    QCOMPARE(carlsen->rapid.k, 20);
+    QCOMPARE(carlsen->blitz.rating, 2880);
+    QCOMPARE(carlsen->blitz.games, 12);
+    QCOMPARE(carlsen->birth, 1990);
+    QCOMPARE(carlsen->flag, QString());
+
+    // Blank ratings read as none; the flag is read from its column, not from the line's end.
+    const Read::Player *henrik = read.byId(2100010);
+    QVERIFY(henrik);
+    QCOMPARE(henrik->standard.rating, NoNumber);
+    QCOMPARE(henrik->blitz.k, NoNumber);
+    QCOMPARE(henrik->flag, QStringLiteral("i"));
+    QCOMPARE(read.byId(700002)->flag, QStringLiteral("wi"));
+    QCOMPARE(read.byId(700002)->sex, QStringLiteral("F"));
+
+    // The title fields, each in its own column.
+    const Read::Player *silva = read.byId(3503470);
+    QCOMPARE(silva->womanTitle, QStringLiteral("WFM"));
+    QCOMPARE(silva->otherTitle, QStringLiteral("IA,FT"));
+    QCOMPARE(silva->foa, QStringLiteral("AFM"));
+    QCOMPARE(silva->title, QString());
+
+    // A line running past the usual width, and a name without a comma.
+    const Read::Player *longLine = read.byId(5000017);
+    QVERIFY(longLine);
+    QCOMPARE(longLine->standard.rating, 2310);
+    QCOMPARE(longLine->flag, QString());
+    QCOMPARE(read.byId(9900011)->name, QStringLiteral("Ng Kim"));
+    QCOMPARE(read.byId(9900011)->blitz.rating, 1500);
+}
+
+void RatingListReadersTest::badLinesAreCountedWithTheirNumbersAndWhy()
+{
+    const Read read = readSource(fixture("players_list_foa.txt"));
+    QCOMPARE(read.badLineNumbers(), (QList<qint64> { 8, 10, 11 }));
+    QVERIFY2(read.badLines.at(0).second.contains(QStringLiteral("curta")), qPrintable(read.badLines.at(0).second));
+    QVERIFY2(read.badLines.at(1).second.contains(QStringLiteral("SRtng")), qPrintable(read.badLines.at(1).second));
+    QVERIFY2(read.badLines.at(2).second.contains(QStringLiteral("ID")), qPrintable(read.badLines.at(2).second));
+    // The lines after a bad one are read.
+    QVERIFY(read.byId(3503470));
+    QCOMPARE(read.byId(3503470)->line, 9);
+}
+
+void RatingListReadersTest::oneKindListTakesItsColumnsAndMonthFromTheHeader()
+{
+    const Read read = readSource(fixture("standard_nov26frl.txt"));
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Read);
+    QCOMPARE(read.month, QStringLiteral("2026-11"));
+    QCOMPARE(read.players.size(), 3);
+    QCOMPARE(read.byId(1503014)->standard.rating, 2831);
+    QCOMPARE(read.byId(1503014)->standard.games, 9);
+    QCOMPARE(read.byId(1503014)->standard.k, 10);
+    QCOMPARE(read.byId(1503014)->rapid.rating, NoNumber);
+    QCOMPARE(read.byId(8602980)->standard.k, 40);
+    QCOMPARE(read.byId(8602980)->flag, QStringLiteral("i"));
+    QCOMPARE(read.byId(2100010)->standard.rating, NoNumber);
+
+    // The same columns in a rapid list are rapid ratings.
+    const Read rapid = readTxtBytes(fixtureBytes("standard_nov26frl.txt"), ListKind::Rapid);
+    QCOMPARE(rapid.byId(1503014)->rapid.rating, 2831);
+    QCOMPARE(rapid.byId(1503014)->standard.rating, NoNumber);
+}
+
+// Columns moved between years: a header with wider fields reads its lines where it says.
+void RatingListReadersTest::headerPlacesTheColumnsNotTheUsualWidths()
+{
+    const QByteArray text = "ID Number   Name                      Fed  SRtng  SGm SK  B-day Flag\n"
+                            "1503014     Carlsen, Magnus           NOR  2830   10  10  1990\n"
+                            "8602980     Goncalves, Joao           BRA  1850   0   20  1985  i\n";
+    const Read read = readTxtBytes(text);
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Read);
+    QCOMPARE(read.players.size(), 2);
+    QCOMPARE(read.byId(1503014)->name, QStringLiteral("Carlsen, Magnus"));
+    QCOMPARE(read.byId(1503014)->standard.rating, 2830);
+    QCOMPARE(read.byId(8602980)->standard.k, 20);
+    QCOMPARE(read.byId(8602980)->flag, QStringLiteral("i"));
+}
+
+void RatingListReadersTest::xmlReadsTheSamePlayers()
+{
+    const Read read = readSource(fixture("players_list_xml_foa.xml"));
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Read);
+    QCOMPARE(read.players.size(), 3);
+    QCOMPARE(read.byId(1503014)->standard.rating, 2830);
+    QCOMPARE(read.byId(1503014)->blitz.k, 20);
+    QCOMPARE(read.byId(1503014)->title, QStringLiteral("GM"));
+    QCOMPARE(read.byId(8602980)->name, QStringLiteral("Gonçalves, João"));
+    QCOMPARE(read.byId(8602980)->rapid.rating, NoNumber);
+    QCOMPARE(read.byId(8602980)->blitz.rating, 0);
+    QCOMPARE(read.byId(8602980)->flag, QStringLiteral("i"));
+    QCOMPARE(read.byId(3503470)->otherTitle, QStringLiteral("IA,FT"));
+    QCOMPARE(read.badLines.size(), 1);
+    QCOMPARE(read.badLines.at(0).first, 45);
+}
+
+void RatingListReadersTest::xmlInBlocksKeepsOrderAndLineNumbers_data()
+{
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("whole") << false;
+    QTest::newRow("cut short") << true;
+}
+
+// A list long enough to be read in several blocks on several threads: the players come in the
+// file's order, a bad one far down is reported at its own line, and a list cut short is no list.
+void RatingListReadersTest::xmlInBlocksKeepsOrderAndLineNumbers()
+{
+    QFETCH(bool, cutShort);
+    constexpr int Players = 40000;
+    constexpr int BadPlayer = 31234;
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<playerslist>\n";
+    for (int i = 1; i <= Players; ++i) {
+        xml += "<player>\n<fideid>" + QByteArray::number(i) + "</fideid>\n<name>Jogador " + QByteArray::number(i)
+            + ", Número</name>\n<rating>" + (i == BadPlayer ? QByteArray("x") : QByteArray::number(1000 + i % 1500))
+            + "</rating>\n<k>20</k>\n</player>\n";
+    }
+    xml += "</playerslist>\n";
+    if (cutShort)
+        xml.chop(xml.size() / 3);
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::ReadOnly);
+    Read read;
+    CollectingSink sink(read);
+    read.outcome = readXmlListInParallel(buffer, sink);
+    if (cutShort) {
+        QCOMPARE(read.outcome.status, ReadOutcome::Status::Failed);
+        QVERIFY2(read.outcome.message.contains(QStringLiteral("cortada")), qPrintable(read.outcome.message));
+        return;
+    }
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Read);
+    QCOMPARE(read.players.size(), Players - 1);
+    for (int i = 0; i < read.players.size(); ++i) {
+        const qint64 id = i + 1 < BadPlayer ? i + 1 : i + 2;
+        if (read.players.at(i).id != id)
+            QFAIL(qPrintable(QStringLiteral("player %1 has ID %2").arg(i).arg(read.players.at(i).id)));
+    }
+    QCOMPARE(read.players.last().name, QStringLiteral("Jogador 40000, Número"));
+    QCOMPARE(read.players.at(9).line, 3 + 9 * 6);
+    QCOMPARE(read.badLineNumbers(), QList<qint64> { 3 + (BadPlayer - 1) * 6 });
+}
+
+void RatingListReadersTest::zipIsStreamedFromItsListMember_data()
+{
+    QTest::addColumn<ZipMembers>("members");
+    QTest::addColumn<int>("players");
+    const QByteArray txt = fixtureBytes("players_list_foa.txt");
+    const QByteArray xml = fixtureBytes("players_list_xml_foa.xml");
+    QTest::newRow("one member, TXT") << ZipMembers { { "players_list_foa.txt", txt } } << 9;
+    QTest::newRow("one member, XML") << ZipMembers { { "players_list_xml_foa.xml", xml } } << 3;
+    QTest::newRow("a note and the list") << ZipMembers { { "leia-me.pdf", "%PDF-1.4" },
+        { "players_list_foa.txt", txt } } << 9;
+    QTest::newRow("both forms: the TXT is read")
+        << ZipMembers { { "players_list_xml_foa.xml", xml }, { "players_list_foa.txt", txt } } << 9;
+}
+
+void RatingListReadersTest::zipIsStreamedFromItsListMember()
+{
+    QFETCH(ZipMembers, members);
+    QFETCH(int, players);
+    const QString path = m_dir.filePath(QStringLiteral("players_list.zip"));
+    QVERIFY(writeZip(path, members));
+    const Read read = readSource(path);
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Read);
+    QCOMPARE(read.players.size(), players);
+    QCOMPARE(read.byId(1503014)->standard.rating, 2830);
+}
+
+void RatingListReadersTest::notAListIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("why");
+
+    const QString zipped = m_dir.filePath(QStringLiteral("whole.zip"));
+    writeZip(zipped, { { "players_list_foa.txt", fixtureBytes("players_list_foa.txt").repeated(20) } });
+    QFile whole(zipped);
+    whole.open(QIODevice::ReadOnly);
+    const QByteArray zip = whole.readAll();
+    const QString notes = m_dir.filePath(QStringLiteral("notes.zip"));
+    writeZip(notes, { { "leia-me.pdf", "%PDF-1.4" } });
+    QFile notesFile(notes);
+    notesFile.open(QIODevice::ReadOnly);
+
+    // clang-format off
+    QTest::newRow("empty file") << QByteArray() << "lista.txt" << "vazio";
+    QTest::newRow("text without the header") << QByteArray("nome;rating\nCarlsen;2830\n") << "lista.txt" << "cabeçalho";
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << "lista.txt" << "não é uma lista";
+    QTest::newRow("XML of something else") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>") << "lista.xml" << "playerslist";
+    QTest::newRow("empty zip") << emptyZip() << "players_list.zip" << "zip";
+    QTest::newRow("truncated zip") << zip.left(zip.size() / 2) << "players_list.zip" << "zip";
+    QTest::newRow("zip without a list") << notesFile.readAll() << "players_list.zip" << "não contém uma lista";
+    // clang-format on
+}
+
+void RatingListReadersTest::notAListIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, fileName);
+    QFETCH(QString, why);
+    const QString path = m_dir.filePath(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    const Read read = readSource(path);
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::NotAList);
+    QVERIFY2(read.outcome.message.contains(why), qPrintable(read.outcome.message));
+    QCOMPARE(read.players.size(), 0);
+}
+
+void RatingListReadersTest::aStoppedReadingSaysSo()
+{
+    const Read read = readSource(fixture("players_list_foa.txt"), 2);
+    QCOMPARE(read.outcome.status, ReadOutcome::Status::Stopped);
+    QCOMPARE(read.players.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(RatingListReadersTest)
+#include "tst_ratinglistreaders.moc"

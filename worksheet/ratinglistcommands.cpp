@@ -1,0 +1,85 @@
+#include "ratinglistcommands.h"
+
+#include "appinfo.h"
+#include "listmonth.h"
+#include "playercells.h"
+#include "ratinglistimporter.h"
+#include "ratingliststore.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace zul {
+
+namespace {
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+QString monthOrUnknown(const QString &month)
+{
+    const QString text = ratinglist::monthText(month);
+    return text.isEmpty() ? QStringLiteral("mês desconhecido") : text;
+}
+
+} // namespace
+
+int importRatingListCommand(const QString &file)
+{
+    using namespace ratinglist;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastShown = -1000;
+    const auto progress = [&](const ImportProgress &now) {
+        if (clock.elapsed() - lastShown < 1000)
+            return;
+        lastShown = clock.elapsed();
+        QString line = QStringLiteral("importando: %1%, %2 linhas lidas").arg(int(now.fraction * 100)).arg(now.lines);
+        if (now.fraction > 0.02) {
+            const qint64 left = qint64(double(clock.elapsed()) * (1 - now.fraction) / now.fraction / 1000.0 + 0.5);
+            line += QStringLiteral(", faltam cerca de %1 s").arg(left);
+        }
+        print(stderr, line + u'\n');
+    };
+    const ImportResult result
+        = RatingListImporter(RatingListStore::defaultPath(AppInfo::title())).import(file, progress);
+    for (const BadLine &bad : result.badLines)
+        print(stderr, QStringLiteral("linha %1 ignorada: %2\n").arg(bad.line).arg(bad.why));
+    if (result.badLineCount > result.badLines.size())
+        print(stderr,
+            QStringLiteral("... e mais %1 linhas ignoradas\n").arg(result.badLineCount - result.badLines.size()));
+    if (result.status != ImportResult::Status::Imported) {
+        print(stderr,
+            QStringLiteral("%1: %2: %3; a lista anterior continua valendo\n")
+                .arg(AppInfo::commandName(), file, result.message));
+        return 1;
+    }
+    print(stderr,
+        QStringLiteral("lista importada em %1 s: %2 jogadores, %3 com rating, %4; %5 linhas ignoradas\n")
+            .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1)
+            .arg(result.info.players)
+            .arg(result.info.ratedPlayers)
+            .arg(monthOrUnknown(result.info.month))
+            .arg(result.badLineCount));
+    return 0;
+}
+
+int findPlayerCommand(const QString &text)
+{
+    ratinglist::RatingListStore store(ratinglist::RatingListStore::defaultPath(AppInfo::title()));
+    if (!store.hasList()) {
+        print(stderr,
+            QStringLiteral("%1: nenhuma lista de ratings FIDE importada (use --import-rating-list ARQUIVO)\n")
+                .arg(AppInfo::commandName()));
+        return 1;
+    }
+    const std::vector<ratinglist::ListedPlayer> players = store.find(text);
+    for (const ratinglist::ListedPlayer &player : players)
+        print(stdout, ratinglist::playerCells(player).join(u'\t') + u'\n');
+    return players.empty() ? 1 : 0;
+}
+
+} // namespace zul

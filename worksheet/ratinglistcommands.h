@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace zul {
+
+// The rating list's commands for scripts, run with a QCoreApplication and no window:
+// --import-rating-list prints its progress on standard error and gives 0 once the list is in;
+// --find-player prints one player a line, tab-separated, and gives 1 when none matches.
+int importRatingListCommand(const QString &file);
+int findPlayerCommand(const QString &text);
+
+} // namespace zul
