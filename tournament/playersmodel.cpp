@@ -10,28 +10,6 @@
 
 namespace zul::tournament {
 
-namespace {
-
-bool numeric(int column)
-{
-    switch (column) {
-    case ReportTable::RankColumn:
-    case ReportTable::FideIdColumn:
-    case ReportTable::RatingColumn:
-    case ReportTable::KColumn:
-    case ReportTable::GamesColumn:
-    case ReportTable::PointsColumn:
-    case ReportTable::ExpectedColumn:
-    case ReportTable::ChangeColumn:
-    case ReportTable::NewRatingColumn:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 PlayersModel::PlayersModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -72,8 +50,8 @@ QVariant PlayersModel::data(const QModelIndex &index, int role) const
     case SortRole:
         return ReportTable::sortKey(*m_report, row, column);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(
-            Qt::Alignment(numeric(column) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant::fromValue(Qt::Alignment(
+            ReportTable::isNumeric(column) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     case Qt::BackgroundRole:
         // The shade the current-rules window gives a cell it leaves out, against the palette in use.
         return m_report->figures(row).withheld() ? QVariant(QBrush(markedBackground(QGuiApplication::palette())))

@@ -42,24 +42,6 @@ constexpr std::array<double, ReportTable::ColumnCount> ColumnShares { 0.03, 0.04
 // A remark too long for its column is written smaller, down to this size, before it is cut.
 constexpr double SmallestRemarkPoints = 5.0;
 
-bool rightAligned(int column)
-{
-    switch (column) {
-    case ReportTable::RankColumn:
-    case ReportTable::FideIdColumn:
-    case ReportTable::RatingColumn:
-    case ReportTable::KColumn:
-    case ReportTable::GamesColumn:
-    case ReportTable::PointsColumn:
-    case ReportTable::ExpectedColumn:
-    case ReportTable::ChangeColumn:
-    case ReportTable::NewRatingColumn:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString eventDates(const TrfEvent &event)
 {
     if (!event.startDate.isEmpty() && !event.endDate.isEmpty() && event.startDate != event.endDate)
@@ -163,7 +145,7 @@ private:
         m_painter.setFont(fitted);
         const QFontMetricsF metrics(fitted, &m_writer);
         m_painter.drawText(QRectF(left, m_y, width, lineHeight()),
-            (rightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+            (ReportTable::isNumeric(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
             metrics.elidedText(content, Qt::ElideRight, width));
     }
 

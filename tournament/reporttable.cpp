@@ -227,4 +227,22 @@ QString tabSeparated(const TournamentReport &report)
     return text;
 }
 
+bool isNumeric(int column)
+{
+    switch (column) {
+    case RankColumn:
+    case FideIdColumn:
+    case RatingColumn:
+    case KColumn:
+    case GamesColumn:
+    case PointsColumn:
+    case ExpectedColumn:
+    case ChangeColumn:
+    case NewRatingColumn:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace zul::tournament::ReportTable

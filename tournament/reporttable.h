@@ -35,6 +35,8 @@ enum Column {
 
 QStringList headers();
 QString cell(const TournamentReport &report, int row, int column);
+// Whether the column holds numbers, which the table and the report align right.
+bool isNumeric(int column);
 // What the column sorts by: a number where the column holds one, the text otherwise; nothing for
 // a blank number.
 QVariant sortKey(const TournamentReport &report, int row, int column);
