@@ -605,14 +605,7 @@ void Relog::liga_Click()
     for (QWidget *control : { static_cast<QWidget *>(incr), static_cast<QWidget *>(decr), static_cast<QWidget *>(bipi),
              static_cast<QWidget *>(incrb), static_cast<QWidget *>(incrp), static_cast<QWidget *>(liga) })
         control->setEnabled(false);
-    botaob->setEnabled(true);
-    botaop->setEnabled(true);
-    pausa->setValue(1);
-    pausa->setEnabled(false);
-    desliga->setEnabled(true);
-    botaob->setText(Dash);
-    botaop->setText(Dash);
-    botaop->setFocus();
+    preparaJogo();
     bonusp = roundToShort(leadingNumber(incrp->text()));
     bonusb = roundToShort(leadingNumber(incrb->text()));
     minb = ajusteb->value();
@@ -949,13 +942,10 @@ void Relog::showStartingTimes()
     periodop->setText(tr("Período %1 de %2").arg(1).arg(start.periodCount(Side::Black)));
 }
 
-// Switching on under a tournament control: as designed, the control's times in place of the
-// presets; the first press of either button starts the other side's clock.
-void Relog::ligaTorneio()
+// What switching on does under any control: both buttons waiting for the first press, paused,
+// and only "Desliga" left to end it.
+void Relog::preparaJogo()
 {
-    for (QWidget *control : { static_cast<QWidget *>(bipi), static_cast<QWidget *>(liga),
-             static_cast<QWidget *>(controle), static_cast<QWidget *>(salvaControle) })
-        control->setEnabled(false);
     botaob->setEnabled(true);
     botaop->setEnabled(true);
     pausa->setValue(1);
@@ -964,6 +954,16 @@ void Relog::ligaTorneio()
     botaob->setText(Dash);
     botaop->setText(Dash);
     botaop->setFocus();
+}
+
+// Switching on under a tournament control: as designed, the control's times in place of the
+// presets; the first press of either button starts the other side's clock.
+void Relog::ligaTorneio()
+{
+    for (QWidget *control : { static_cast<QWidget *>(bipi), static_cast<QWidget *>(liga),
+             static_cast<QWidget *>(controle), static_cast<QWidget *>(salvaControle) })
+        control->setEnabled(false);
+    preparaJogo();
     m_game.emplace(*m_control);
     m_lowTimeSignalled[0] = m_lowTimeSignalled[1] = false;
     ajustando = False;

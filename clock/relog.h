@@ -98,6 +98,7 @@ private:
     // last one chosen unless it was read from there.
     void chooseControl(const std::optional<TimeControl> &control, bool remember = true);
     void showStartingTimes();
+    void preparaJogo();
     void ligaTorneio();
     void desligaTorneio();
     void pressTorneio(Side presser);
