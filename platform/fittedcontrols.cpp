@@ -1,7 +1,5 @@
 #include "fittedcontrols.h"
 
-#include "fittedlabel.h"
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -136,11 +134,6 @@ void FittedControls::fitColumn(int column)
 QFont FittedControls::fittedFont(const Fitted &fitted) const
 {
     QWidget *control = fitted.control;
-    // A fitted label fits itself to the room it is given.
-    if (auto *label = qobject_cast<FittedLabel *>(control)) {
-        label->setLargestPointSize(0);
-        return label->font();
-    }
     const QString widest = fitted.widest.isEmpty() ? shownText(control) : fitted.widest;
     const int around = chrome(control).width();
     // Start from the face the control inherits: an empty font sets nothing of its own.
@@ -156,13 +149,9 @@ QFont FittedControls::fittedFont(const Fitted &fitted) const
 void FittedControls::place(const Fitted &fitted, const QFont &font) const
 {
     QWidget *control = fitted.control;
-    if (auto *label = qobject_cast<FittedLabel *>(control)) {
-        label->setLargestPointSize(font.pointSizeF());
-    } else {
-        control->setFont(QFont());
-        if (font.pointSizeF() != control->font().pointSizeF())
-            control->setFont(font);
-    }
+    control->setFont(QFont());
+    if (font.pointSizeF() != control->font().pointSizeF())
+        control->setFont(font);
     const QString widest = fitted.widest.isEmpty() ? shownText(control) : fitted.widest;
     const QSize needed = textSize(font, widest) + chrome(control);
     QRect place = fitted.designed;

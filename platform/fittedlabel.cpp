@@ -35,12 +35,6 @@ void FittedLabel::setWidestTexts(const QStringList &texts)
     fit();
 }
 
-void FittedLabel::setLargestPointSize(double points)
-{
-    m_largestPointSize = points;
-    fit();
-}
-
 QSize FittedLabel::minimumSizeHint() const
 {
     return QSize(0, QLabel::minimumSizeHint().height());
@@ -78,9 +72,7 @@ void FittedLabel::fit()
     setFont(QFont());
     const int room = contentsRect().width() - 2 * margin();
     QFont font = this->font();
-    bool shrunk = m_largestPointSize > 0 && m_largestPointSize < font.pointSizeF();
-    if (shrunk)
-        font.setPointSizeF(m_largestPointSize);
+    bool shrunk = false;
     while (neededWidth(font) > room && font.pointSizeF() - 0.25 >= SmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         shrunk = true;

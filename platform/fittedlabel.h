@@ -22,10 +22,6 @@ public:
     // the same from one of these texts to the next. Only the widest few are kept, one of each width.
     void setWidestTexts(const QStringList &texts);
 
-    // The largest face the label takes, so that it can share one with the captions beside it;
-    // 0 for the inherited one.
-    void setLargestPointSize(double points);
-
     static constexpr double SmallestPointSize = 6.0;
 
     // The label takes the width that its layout gives it, however long its text.
@@ -40,7 +36,6 @@ private:
     int neededWidth(const QFont &font) const;
 
     QStringList m_widest;
-    double m_largestPointSize = 0;
     bool m_fitting = false;
 };
 

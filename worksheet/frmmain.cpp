@@ -236,8 +236,9 @@ void frmMain::fitControlsToFont()
     constexpr int gap = 4;
     for (QLabel *caption : { Label1, Label2, Label3, Label5, Label7 })
         fitted->fitText(caption, QString(), Text1->x() - caption->x() - gap);
-    fitted->fitText(Label4, QString(), Text4->x() - Label4->x());
-    fitted->shareFace({ Label1, Label2, Label3, Label4, Label5, Label7 });
+    // The row captions read as one column; the slot's caption keeps the smaller face its design
+    // already gives it (it holds slots up to 999).
+    fitted->shareFace({ Label1, Label2, Label3, Label5, Label7 });
     const int edge = twips(ClientWidth) - twips(240);
     fitted->fitText(Check1, QString(), edge - Check1->x());
     fitted->fitText(Command3, QString(), edge - Command3->x());

@@ -164,14 +164,16 @@ void FontsTest::columnsShareOneFace_data()
     QTest::addColumn<bool>("whileOpen");
     QTest::addColumn<QStringList>("column");
     const QStringList captions { QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
-        QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label7") };
+        QStringLiteral("Label5"), QStringLiteral("Label7") };
     const QStringList buttons { QStringLiteral("Command1"), QStringLiteral("Command2") };
-    for (const int points : { 12, 16 }) {
+    // 0: the design face, where the column keeps the face it inherits.
+    for (const int points : { 0, 12, 16 }) {
         for (const bool whileOpen : { false, true }) {
             const QString when = whileOpen ? QStringLiteral(", changed while open") : QString();
-            QTest::newRow(qPrintable(QStringLiteral("row captions, %1 pt%2").arg(points).arg(when)))
+            const QString face = points > 0 ? QStringLiteral("%1 pt").arg(points) : QStringLiteral("design face");
+            QTest::newRow(qPrintable(QStringLiteral("row captions, %1%2").arg(face, when)))
                 << points << whileOpen << captions;
-            QTest::newRow(qPrintable(QStringLiteral("buttons, %1 pt%2").arg(points).arg(when)))
+            QTest::newRow(qPrintable(QStringLiteral("buttons, %1%2").arg(face, when)))
                 << points << whileOpen << buttons;
         }
     }
@@ -184,7 +186,8 @@ void FontsTest::columnsShareOneFace()
     QFETCH(bool, whileOpen);
     QFETCH(QStringList, column);
     QFont large = QApplication::font();
-    large.setPointSize(points);
+    if (points > 0)
+        large.setPointSize(points);
     const QFont before = QApplication::font();
     if (!whileOpen)
         QApplication::setFont(large);
@@ -207,6 +210,8 @@ void FontsTest::columnsShareOneFace()
         const double first = main->findChild<QWidget *>(column.first())->font().pointSizeF();
         for (const QString &name : column)
             QVERIFY2(main->findChild<QWidget *>(name)->font().pointSizeF() == first, qPrintable(faces.join(u',')));
+        if (points == 0)
+            QCOMPARE(first, large.pointSizeF());
         QStringList cut;
         for (const QString &line : cutTexts(main)) {
             for (const QString &name : column) {
