@@ -14,7 +14,8 @@ namespace zul {
 // its size, when the window opens and whenever the face changes: a control grows about its centre
 // line as tall as its text, and as wide as its text up to the room it has on its row; where even
 // that room is too narrow, its own face shrinks until its widest text fits, and the controls of a
-// column shrink together. A bar grows to hold what it shows. In a face the design holds, nothing changes.
+// column shrink together. A bar grows to hold what it shows. In a face the design holds, nothing
+// changes.
 class FittedControls : public QObject {
     Q_OBJECT
 
