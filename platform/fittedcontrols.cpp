@@ -76,49 +76,91 @@ void FittedControls::holdHeight(QWidget *bar, QWidget *content)
     fit(m_controls.back());
 }
 
+void FittedControls::shareFace(const std::vector<QWidget *> &column)
+{
+    const int shared = m_columns++;
+    for (Fitted &fitted : m_controls) {
+        if (fitted.way == Fitted::Way::Text && std::find(column.begin(), column.end(), fitted.control) != column.end())
+            fitted.column = shared;
+    }
+    fitColumn(shared);
+}
+
 void FittedControls::fit()
 {
     if (m_fitting)
         return;
     m_fitting = true;
-    for (const Fitted &fitted : m_controls)
-        fit(fitted);
+    for (const Fitted &fitted : m_controls) {
+        if (fitted.column < 0)
+            fit(fitted);
+    }
+    for (int column = 0; column < m_columns; ++column)
+        fitColumn(column);
     m_fitting = false;
     Q_EMIT refitted();
 }
 
 void FittedControls::fit(const Fitted &fitted)
 {
-    QWidget *control = fitted.control;
     switch (fitted.way) {
-    case Fitted::Way::Text: {
-        const QString widest = fitted.widest.isEmpty() ? shownText(control) : fitted.widest;
-        const QSize around = chrome(control);
-        // Start from the face the control inherits: an empty font sets nothing of its own.
-        control->setFont(QFont());
-        QFont font = control->font();
-        bool shrunk = false;
-        while (textSize(font, widest).width() + around.width() > fitted.maxWidth
-            && font.pointSizeF() - 0.25 >= SmallestPointSize) {
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-            shrunk = true;
-        }
-        if (shrunk)
-            control->setFont(font);
-        const QSize needed = textSize(font, widest) + around;
-        QRect place = fitted.designed;
-        place.setWidth(std::clamp(needed.width(), fitted.designed.width(), fitted.maxWidth));
-        if (needed.height() > place.height()) {
-            place.setHeight(needed.height());
-            place.moveTop(fitted.designed.center().y() - needed.height() / 2);
-        }
-        control->setGeometry(place);
+    case Fitted::Way::Text:
+        place(fitted, fittedFont(fitted));
         break;
-    }
     case Fitted::Way::Hold:
-        control->setFixedHeight(std::max(fitted.designed.height(), fitted.content->sizeHint().height()));
+        fitted.control->setFixedHeight(std::max(fitted.designed.height(), fitted.content->sizeHint().height()));
         break;
     }
+}
+
+void FittedControls::fitColumn(int column)
+{
+    // The smallest of the faces each control would take alone is one that every one of them fits.
+    std::vector<const Fitted *> members;
+    QFont shared;
+    for (const Fitted &fitted : m_controls) {
+        if (fitted.column != column)
+            continue;
+        const QFont font = fittedFont(fitted);
+        if (members.empty() || font.pointSizeF() < shared.pointSizeF())
+            shared = font;
+        members.push_back(&fitted);
+    }
+    for (const Fitted *fitted : members)
+        place(*fitted, shared);
+}
+
+// The face the control inherits, shrunk until its widest text fits its room.
+QFont FittedControls::fittedFont(const Fitted &fitted) const
+{
+    QWidget *control = fitted.control;
+    const QString widest = fitted.widest.isEmpty() ? shownText(control) : fitted.widest;
+    const int around = chrome(control).width();
+    // Start from the face the control inherits: an empty font sets nothing of its own.
+    control->setFont(QFont());
+    QFont font = control->font();
+    while (textSize(font, widest).width() + around > fitted.maxWidth && font.pointSizeF() - 0.25 >= SmallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
+// The control in the given face, grown about its centre line as tall as its text and as wide as
+// its text up to its room.
+void FittedControls::place(const Fitted &fitted, const QFont &font) const
+{
+    QWidget *control = fitted.control;
+    control->setFont(QFont());
+    if (font.pointSizeF() != control->font().pointSizeF())
+        control->setFont(font);
+    const QString widest = fitted.widest.isEmpty() ? shownText(control) : fitted.widest;
+    const QSize needed = textSize(font, widest) + chrome(control);
+    QRect place = fitted.designed;
+    place.setWidth(std::clamp(needed.width(), fitted.designed.width(), fitted.maxWidth));
+    if (needed.height() > place.height()) {
+        place.setHeight(needed.height());
+        place.moveTop(fitted.designed.center().y() - needed.height() / 2);
+    }
+    control->setGeometry(place);
 }
 
 bool FittedControls::eventFilter(QObject *watched, QEvent *event)

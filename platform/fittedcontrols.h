@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -12,8 +13,9 @@ namespace zul {
 // Keeps the controls of a window laid out to the pixel readable in the desktop's face, whatever
 // its size, when the window opens and whenever the face changes: a control grows about its centre
 // line as tall as its text, and as wide as its text up to the room it has on its row; where even
-// that room is too narrow, its own face shrinks until its widest text fits. A bar grows to hold
-// what it shows. In a face the design holds, nothing changes.
+// that room is too narrow, its own face shrinks until its widest text fits, and the controls of a
+// column shrink together. A bar grows to hold what it shows. In a face the design holds, nothing
+// changes.
 class FittedControls : public QObject {
     Q_OBJECT
 
@@ -23,6 +25,9 @@ public:
     // A label, check box, text box or push button, whose widest text is the one given (its own
     // caption when empty), and which may widen to maxWidth (its designed width when 0).
     void fitText(QWidget *control, const QString &widest = QString(), int maxWidth = 0);
+    // Controls already fitted that stand in one column: they share one face, the largest at which
+    // each of them fits its own room, so the column reads as one.
+    void shareFace(const std::vector<QWidget *> &column);
     // A bar of fixed height: as tall as the control inside it needs, and never less than designed.
     void holdHeight(QWidget *bar, QWidget *content);
 
@@ -46,11 +51,16 @@ private:
         QString widest;
         int maxWidth = 0;
         QWidget *content = nullptr;
+        int column = -1;
     };
     void fit(const Fitted &fitted);
+    void fitColumn(int column);
+    QFont fittedFont(const Fitted &fitted) const;
+    void place(const Fitted &fitted, const QFont &font) const;
 
     QWidget *m_window;
     std::vector<Fitted> m_controls;
+    int m_columns = 0;
     bool m_fitting = false;
 };
 

@@ -227,7 +227,8 @@ void frmMain::createControls()
 }
 
 // The window follows the desktop's face; where a face is too large for the design, captions grow
-// around their rows and the boxes and buttons shrink their own face, so that nothing is cut.
+// around their rows and the boxes and buttons shrink their own face, so that nothing is cut; the
+// row captions, and the two buttons of the right column, each share one face.
 void frmMain::fitControlsToFont()
 {
     auto *fitted = new FittedControls(this);
@@ -235,11 +236,15 @@ void frmMain::fitControlsToFont()
     constexpr int gap = 4;
     for (QLabel *caption : { Label1, Label2, Label3, Label5, Label7 })
         fitted->fitText(caption, QString(), Text1->x() - caption->x() - gap);
+    // The row captions read as one column; the slot's caption keeps the smaller face its design
+    // already gives it (it holds slots up to 999).
+    fitted->shareFace({ Label1, Label2, Label3, Label5, Label7 });
     const int edge = twips(ClientWidth) - twips(240);
     fitted->fitText(Check1, QString(), edge - Check1->x());
     fitted->fitText(Command3, QString(), edge - Command3->x());
     for (QPushButton *button : { Command1, Command2 })
         fitted->fitText(button);
+    fitted->shareFace({ Command1, Command2 });
     for (TextBox *box : { Text1, Text2, Text3, Text4, Text5, Text6 })
         fitted->fitText(box, QString(box->maxLength(), u'0'));
     fitted->holdHeight(sbStatusBar, m_statusLabel);

@@ -113,6 +113,8 @@ private Q_SLOTS:
     void initTestCase();
     void noTextIsCut_data();
     void noTextIsCut();
+    void columnsShareOneFace_data();
+    void columnsShareOneFace();
 };
 
 void FontsTest::initTestCase()
@@ -151,6 +153,72 @@ void FontsTest::noTextIsCut()
                 QCoreApplication::processEvents();
         }
         const QStringList cut = cutTexts(windows.window(window));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+    QApplication::setFont(before);
+}
+
+void FontsTest::columnsShareOneFace_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("whileOpen");
+    QTest::addColumn<QStringList>("column");
+    const QStringList captions { QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+        QStringLiteral("Label5"), QStringLiteral("Label7") };
+    const QStringList buttons { QStringLiteral("Command1"), QStringLiteral("Command2") };
+    // 0: the design face, where the column keeps the face it inherits.
+    for (const int points : { 0, 12, 16 }) {
+        for (const bool whileOpen : { false, true }) {
+            const QString when = whileOpen ? QStringLiteral(", changed while open") : QString();
+            const QString face = points > 0 ? QStringLiteral("%1 pt").arg(points) : QStringLiteral("design face");
+            QTest::newRow(qPrintable(QStringLiteral("row captions, %1%2").arg(face, when)))
+                << points << whileOpen << captions;
+            QTest::newRow(qPrintable(QStringLiteral("buttons, %1%2").arg(face, when)))
+                << points << whileOpen << buttons;
+        }
+    }
+}
+
+// The controls of one column of the main window read in one face, and none of them is cut.
+void FontsTest::columnsShareOneFace()
+{
+    QFETCH(int, points);
+    QFETCH(bool, whileOpen);
+    QFETCH(QStringList, column);
+    QFont large = QApplication::font();
+    if (points > 0)
+        large.setPointSize(points);
+    const QFont before = QApplication::font();
+    if (!whileOpen)
+        QApplication::setFont(large);
+    {
+        AllWindows windows;
+        windows.main.typeInto("Text1", QStringLiteral("2000"));
+        windows.main.typeInto("Text2", QStringLiteral("9"));
+        if (whileOpen) {
+            QApplication::setFont(large);
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::processEvents();
+        }
+        QWidget *main = windows.window(QStringLiteral("main"));
+        QStringList faces;
+        for (const QString &name : column) {
+            const auto *control = main->findChild<QWidget *>(name);
+            QVERIFY2(control, qPrintable(name));
+            faces << QStringLiteral("%1 %2").arg(name).arg(control->font().pointSizeF());
+        }
+        const double first = main->findChild<QWidget *>(column.first())->font().pointSizeF();
+        for (const QString &name : column)
+            QVERIFY2(main->findChild<QWidget *>(name)->font().pointSizeF() == first, qPrintable(faces.join(u',')));
+        if (points == 0)
+            QCOMPARE(first, large.pointSizeF());
+        QStringList cut;
+        for (const QString &line : cutTexts(main)) {
+            for (const QString &name : column) {
+                if (line.startsWith(name + u' '))
+                    cut << line;
+            }
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     QApplication::setFont(before);
