@@ -172,16 +172,22 @@ ReadOutcome readXmlListInParallel(QIODevice &input, RecordSink &sink)
 
     static const QByteArrayMatcher playerEnd(QByteArrayLiteral("</player>"));
     bool atEnd = false;
+    // Reads the next block onto pending, counting its bytes; false when the file cannot be read.
+    const auto readMoreInput = [&]() -> bool {
+        const qsizetype had = pending.size();
+        atEnd = !readMore(pending, BlockSize);
+        bytes += pending.size() - had;
+        if (readError) {
+            outcome.status = ReadOutcome::Status::Failed;
+            outcome.message = ReaderTexts::tr("erro ao ler o arquivo: %1").arg(input.errorString());
+            return false;
+        }
+        return true;
+    };
     while (!atEnd || !pending.isEmpty()) {
         if (!atEnd && pending.size() < BlockSize) {
-            const qsizetype had = pending.size();
-            atEnd = !readMore(pending, BlockSize);
-            bytes += pending.size() - had;
-            if (readError) {
-                outcome.status = ReadOutcome::Status::Failed;
-                outcome.message = ReaderTexts::tr("erro ao ler o arquivo: %1").arg(input.errorString());
+            if (!readMoreInput())
                 break;
-            }
             if (!atEnd && pending.size() < BlockSize)
                 continue;
         }
@@ -210,14 +216,8 @@ ReadOutcome readXmlListInParallel(QIODevice &input, RecordSink &sink)
                     break;
                 }
                 // Nothing to cut yet: read on.
-                const qsizetype had = pending.size();
-                atEnd = !readMore(pending, BlockSize);
-                bytes += pending.size() - had;
-                if (readError) {
-                    outcome.status = ReadOutcome::Status::Failed;
-                    outcome.message = ReaderTexts::tr("erro ao ler o arquivo: %1").arg(input.errorString());
+                if (!readMoreInput())
                     break;
-                }
                 continue;
             }
             cut = last + 9;

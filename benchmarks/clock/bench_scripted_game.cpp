@@ -5,12 +5,10 @@
 //
 // Usage: bench_scripted_game [seed]
 
-#include "alertsound.h"
 #include "manualtickclock.h"
-#include "messageboxes.h"
+#include "quietservices.h"
 #include "relog.h"
 #include "relog_inspector.h"
-#include "screensaverinhibitor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,19 +22,6 @@ using namespace zul;
 using namespace std::chrono;
 
 namespace {
-
-struct CountingBoxes : MessageBoxes {
-    void show(QWidget *, const QString &, const QString &, Icon) override { ++shown; }
-    int shown = 0;
-};
-struct Silence : AlertSound {
-    void play() override { }
-    void playSignal(Signal) override { }
-};
-struct AwakeAnyway : ScreenSaverInhibitor {
-    void inhibit() override { }
-    void release() override { }
-};
 
 constexpr int Preset = 150;
 constexpr int BonusSeconds = 2;

@@ -5,6 +5,7 @@
 // window is printed beside it for scale.
 // Usage: bench_fide_paste [rounds] [edits]; run with QT_QPA_PLATFORM=offscreen or a display.
 
+#include "benchfigures.h"
 #include "fakesettingsstore.h"
 #include "frmfide.h"
 #include "gamestable.h"
@@ -33,22 +34,6 @@ QString crosstable(QRandomGenerator &random, int games)
             + u'\n';
     }
     return text;
-}
-
-// Delivers the update requests that the change posted: Qt paints the dirty regions then.
-void paintPending()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-void printFigures(const char *what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const double p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-    std::printf("%-34s n=%zu  min %.2f ms  median %.2f ms  p95 %.2f ms  max %.2f ms\n", what, ms.size(), ms.front(),
-        median, p95, ms.back());
 }
 
 } // namespace

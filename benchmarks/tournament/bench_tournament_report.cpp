@@ -4,6 +4,7 @@
 // committed as the K cell's editor commits it, until the row is painted again.
 // Usage: bench_tournament_report [repeats] [edits]; run with QT_QPA_PLATFORM=offscreen or a display.
 
+#include "benchfigures.h"
 #include "calculatoropener.h"
 #include "fakefiledialogs.h"
 #include "fakemessageboxes.h"
@@ -31,21 +32,6 @@ class NoCalculator : public CalculatorOpener {
 public:
     void openCalculator(QWidget *, const PlayerCalculation &) override { }
 };
-
-void paintPending()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-void printFigures(const char *what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const double p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-    std::printf("%-40s n=%zu  min %.2f ms  median %.2f ms  p95 %.2f ms  max %.2f ms\n", what, ms.size(), ms.front(),
-        median, p95, ms.back());
-}
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -109,9 +95,9 @@ int main(int argc, char *argv[])
         paintPending();
         shown.push_back(msSince(timer));
     }
-    printFigures("read the file", readOnly);
-    printFigures("compute the report", reportOnly);
-    printFigures("open the file until the table is shown", shown);
+    printFigures("read the file", readOnly, 40);
+    printFigures("compute the report", reportOnly, 40);
+    printFigures("open the file until the table is shown", shown, 40);
 
     auto *players = window.findChild<QTableView *>(QStringLiteral("grdPlayers"));
     QAbstractItemModel *model = players->model();
@@ -132,6 +118,6 @@ int main(int argc, char *argv[])
         if (model->index(row, ReportTable::KColumn).data().toInt() != newK)
             return 2;
     }
-    printFigures("change one player's K until shown", kChanges);
+    printFigures("change one player's K until shown", kChanges, 40);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <optional>
 
 namespace {
 
@@ -104,6 +105,38 @@ QStringList cutTexts(QWidget *window)
     return cut;
 }
 
+// Every window, with the worksheet begun, in the given face: set before the windows open or
+// while they are open. The application's face is given back afterwards, whatever the test did.
+class WindowsInAFace {
+public:
+    WindowsInAFace(const QFont &face, bool whileOpen)
+    {
+        if (!whileOpen)
+            QApplication::setFont(face);
+        m_windows.emplace();
+        m_windows->main.typeInto("Text1", QStringLiteral("2000"));
+        m_windows->main.typeInto("Text2", QStringLiteral("9"));
+        if (whileOpen) {
+            QApplication::setFont(face);
+            // The font change reaches every widget, then their layouts, each by posted events.
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::processEvents();
+        }
+    }
+    ~WindowsInAFace()
+    {
+        m_windows.reset();
+        QApplication::setFont(m_before);
+    }
+    Q_DISABLE_COPY_MOVE(WindowsInAFace)
+
+    AllWindows *operator->() { return &*m_windows; }
+
+private:
+    const QFont m_before = QApplication::font();
+    std::optional<AllWindows> m_windows;
+};
+
 } // namespace
 
 class FontsTest : public QObject {
@@ -139,23 +172,9 @@ void FontsTest::noTextIsCut()
     QFETCH(bool, whileOpen);
     QFont large = QApplication::font();
     large.setPointSize(16);
-    const QFont before = QApplication::font();
-    if (!whileOpen)
-        QApplication::setFont(large);
-    {
-        AllWindows windows;
-        windows.main.typeInto("Text1", QStringLiteral("2000"));
-        windows.main.typeInto("Text2", QStringLiteral("9"));
-        if (whileOpen) {
-            QApplication::setFont(large);
-            // The font change reaches every widget, then their layouts, each by posted events.
-            for (int round = 0; round < 3; ++round)
-                QCoreApplication::processEvents();
-        }
-        const QStringList cut = cutTexts(windows.window(window));
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-    }
-    QApplication::setFont(before);
+    WindowsInAFace windows(large, whileOpen);
+    const QStringList cut = cutTexts(windows->window(window));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void FontsTest::columnsShareOneFace_data()
@@ -188,40 +207,27 @@ void FontsTest::columnsShareOneFace()
     QFont large = QApplication::font();
     if (points > 0)
         large.setPointSize(points);
-    const QFont before = QApplication::font();
-    if (!whileOpen)
-        QApplication::setFont(large);
-    {
-        AllWindows windows;
-        windows.main.typeInto("Text1", QStringLiteral("2000"));
-        windows.main.typeInto("Text2", QStringLiteral("9"));
-        if (whileOpen) {
-            QApplication::setFont(large);
-            for (int round = 0; round < 3; ++round)
-                QCoreApplication::processEvents();
-        }
-        QWidget *main = windows.window(QStringLiteral("main"));
-        QStringList faces;
-        for (const QString &name : column) {
-            const auto *control = main->findChild<QWidget *>(name);
-            QVERIFY2(control, qPrintable(name));
-            faces << QStringLiteral("%1 %2").arg(name).arg(control->font().pointSizeF());
-        }
-        const double first = main->findChild<QWidget *>(column.first())->font().pointSizeF();
-        for (const QString &name : column)
-            QVERIFY2(main->findChild<QWidget *>(name)->font().pointSizeF() == first, qPrintable(faces.join(u',')));
-        if (points == 0)
-            QCOMPARE(first, large.pointSizeF());
-        QStringList cut;
-        for (const QString &line : cutTexts(main)) {
-            for (const QString &name : column) {
-                if (line.startsWith(name + u' '))
-                    cut << line;
-            }
-        }
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    WindowsInAFace windows(large, whileOpen);
+    QWidget *main = windows->window(QStringLiteral("main"));
+    QStringList faces;
+    for (const QString &name : column) {
+        const auto *control = main->findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        faces << QStringLiteral("%1 %2").arg(name).arg(control->font().pointSizeF());
     }
-    QApplication::setFont(before);
+    const double first = main->findChild<QWidget *>(column.first())->font().pointSizeF();
+    for (const QString &name : column)
+        QVERIFY2(main->findChild<QWidget *>(name)->font().pointSizeF() == first, qPrintable(faces.join(u',')));
+    if (points == 0)
+        QCOMPARE(first, large.pointSizeF());
+    QStringList cut;
+    for (const QString &line : cutTexts(main)) {
+        for (const QString &name : column) {
+            if (line.startsWith(name + u' '))
+                cut << line;
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 QTEST_MAIN(FontsTest)
