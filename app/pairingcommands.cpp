@@ -103,7 +103,7 @@ int checkPairingsCommand(const QString &path)
         return refuse(path, *why);
     const pairing::PairingCheck &check = std::get<pairing::PairingCheck>(checked);
     if (check.differences.empty()) {
-        print(stdout, PairingTexts::tr("%1 rodadas, todas como as regras as dão\n").arg(check.rounds));
+        print(stdout, PairingTexts::tr("%n rodada(s), todas como as regras as dão\n", nullptr, check.rounds));
         return 0;
     }
     for (const pairing::RoundDifference &difference : check.differences) {

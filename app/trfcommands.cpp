@@ -52,11 +52,11 @@ int exportTrfCommand(const QString &in, const QString &out, const QString &layou
             TrfTexts::tr("%1: %2, linha %3: %4\n").arg(AppInfo::commandName(), in).arg(problem.line).arg(problem.what));
     }
     print(stdout,
-        TrfTexts::tr("%1: %2 jogadores, %3 rodadas, em %4\n")
-            .arg(out)
-            .arg(event.players.size())
-            .arg(event.rounds)
-            .arg(trf16 ? QStringLiteral("TRF16") : QStringLiteral("TRF-2026")));
+        TrfTexts::tr("%1: %2, %3, em %4\n")
+            .arg(out,
+                TrfTexts::tr("%n jogador(es)", nullptr, int(event.players.size())),
+                TrfTexts::tr("%n rodada(s)", nullptr, event.rounds),
+                trf16 ? QStringLiteral("TRF16") : QStringLiteral("TRF-2026")));
     const bool withholds = std::any_of(
         event.problems.begin(), event.problems.end(), [](const LineProblem &problem) { return problem.withholds(); });
     if (!difference.isEmpty())

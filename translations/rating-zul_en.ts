@@ -1290,11 +1290,15 @@ or the rating list&apos;s, ready to import a list (.zip, .txt or .xml).
         <source>não se grava: %1</source>
         <translation>cannot be written: %1</translation>
     </message>
-    <message>
-        <source>%1 rodadas, todas como as regras as dão
+    <message numerus="yes">
+        <source>%n rodada(s), todas como as regras as dão
 </source>
-        <translation>%1 rounds, all as the rules give them
-</translation>
+        <translation>
+            <numerusform>%n round, as the rules give it
+</numerusform>
+            <numerusform>%n rounds, all as the rules give them
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1587,16 +1591,30 @@ Known: %2
 </translation>
     </message>
     <message>
-        <source>%1: %2 jogadores, %3 rodadas, em %4
-</source>
-        <translation>%1: %2 players, %3 rounds, in %4
-</translation>
-    </message>
-    <message>
         <source>%1: %2: gravado com essas linhas como estavam; lido de novo, dá os mesmos problemas.
 </source>
         <translation>%1: %2: written with those lines as they were; read again, it gives the same problems.
 </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, em %4
+</source>
+        <translation>%1: %2, %3, in %4
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jogador(es)</source>
+        <translation>
+            <numerusform>%n player</numerusform>
+            <numerusform>%n players</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rodada(s)</source>
+        <translation>
+            <numerusform>%n round</numerusform>
+            <numerusform>%n rounds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3901,10 +3919,6 @@ The current list stays in use until the new one is complete.</translation>
         <translation>FIDE ID</translation>
     </message>
     <message>
-        <source>Adversários titulados: %1 de %2, %3 com o título %4 ou acima; de outras federações: %5 partidas, %6 federações</source>
-        <translation>Titled opponents: %1 of %2, %3 with the title %4 or above; from other federations: %5 games, %6 federations</translation>
-    </message>
-    <message>
         <source>Árbitro principal: ________________________________   Data: ____/____/______</source>
         <translation>Chief arbiter: ________________________________   Date: ____/____/______</translation>
     </message>
@@ -3923,6 +3937,24 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>não informado no arquivo</source>
         <translation>not given in the file</translation>
+    </message>
+    <message>
+        <source>Adversários titulados: %1 de %2, %3 com o título %4 ou acima; de outras federações: %5, %6</source>
+        <translation>Titled opponents: %1 of %2, %3 with the title %4 or above; from other federations: %5, %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n partida(s)</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n federação(ões)</source>
+        <translation>
+            <numerusform>%n federation</numerusform>
+            <numerusform>%n federations</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
 <context>
+    <name>zul::PairingCommands</name>
+    <message numerus="yes">
+        <source>%n rodada(s), todas como as regras as dão
+</source>
+        <translation>
+            <numerusform>%n rodada, como as regras a dão
+</numerusform>
+            <numerusform>%n rodadas, todas como as regras as dão
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zul::TrfCommands</name>
+    <message numerus="yes">
+        <source>%n jogador(es)</source>
+        <translation>
+            <numerusform>%n jogador</numerusform>
+            <numerusform>%n jogadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rodada(s)</source>
+        <translation>
+            <numerusform>%n rodada</numerusform>
+            <numerusform>%n rodadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zul::frmRatingList</name>
     <message numerus="yes">
         <source>%n linha(s) ilegível(is) ignorada(s): %1%2</source>
@@ -28,6 +58,23 @@
         <translation>
             <numerusform>%1 (%2, %3): %n mês na lista</numerusform>
             <numerusform>%1 (%2, %3): %n meses na lista</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zul::tournament::NormPdf</name>
+    <message numerus="yes">
+        <source>%n partida(s)</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n federação(ões)</source>
+        <translation>
+            <numerusform>%n federação</numerusform>
+            <numerusform>%n federações</numerusform>
         </translation>
     </message>
 </context>

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void initTestCase();
     void exportedEventReadsTheSame_data();
     void exportedEventReadsTheSame();
+    void summaryCountsInWords_data();
+    void summaryCountsInWords();
     void refusedFileWritesNothing();
     void replacesTheFileItReads();
     void wrongCallsAreUsageErrors_data();
@@ -103,6 +105,27 @@ void TrfCommandsTest::exportedEventReadsTheSame()
         originalErr.remove(QRegularExpression(QStringLiteral("[^\n]*«=» sem adversário, lido como[^\n]*\n")));
         QCOMPARE(withoutLinesAndPath(again.err, out), originalErr);
     }
+}
+
+void TrfCommandsTest::summaryCountsInWords_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("one round")  << "one_round.trf"    << "2026" << "6 jogadores, 1 rodada, em TRF-2026\n";
+    QTest::newRow("18 rounds")  << "hand_checked.trf" << "16"   << "12 jogadores, 18 rodadas, em TRF16\n";
+}
+
+void TrfCommandsTest::summaryCountsInWords()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, layout);
+    QFETCH(QString, counts);
+    const QString out = m_out.filePath(QStringLiteral("counted-") + name);
+    const ProgramRun exported
+        = run({ QStringLiteral("--export-trf"), Fixtures + name, out, QStringLiteral("--layout"), layout });
+    QCOMPARE(exported.code, 0);
+    QCOMPARE(exported.out, out + QStringLiteral(": ") + counts);
 }
 
 void TrfCommandsTest::refusedFileWritesNothing()

@@ -237,13 +237,13 @@ NormReportText normReportText(const NormsReport &report, int row, NormType type)
                         .arg(counts.rp);
     const int foreign = counts.games - counts.ownFederation - counts.federationMissing - counts.fid;
     text.figures << PdfTexts::tr("Adversários titulados: %1 de %2, %3 com o título %4 ou acima; de outras "
-                                 "federações: %5 partidas, %6 federações")
+                                 "federações: %5, %6")
                         .arg(counts.titled)
                         .arg(counts.opponents)
                         .arg(counts.atNormTitle)
                         .arg(normCode(type))
-                        .arg(std::max(0, foreign))
-                        .arg(counts.foreignFederations);
+                        .arg(PdfTexts::tr("%n partida(s)", nullptr, std::max(0, foreign)))
+                        .arg(PdfTexts::tr("%n federação(ões)", nullptr, counts.foreignFederations));
     if (!verdict->leftOut.empty()) {
         QStringList rounds;
         for (const int round : verdict->leftOut)
