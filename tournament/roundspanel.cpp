@@ -307,7 +307,7 @@ void RoundsPanel::showBoards()
     }
     QStringList unpaired;
     for (const auto &[rank, result] : m_event->unpaired(round)) {
-        const QString why = unpairedReason(result);
+        const QString why = unpairedReason(result, m_event->freeRound(round) == rank);
         unpaired << tr("%1: %2").arg(playerText(rank), why);
     }
     lblUnpaired->setText(unpaired.isEmpty() ? QString() : tr("Sem mesa: %1.").arg(unpaired.join(QStringLiteral("; "))));
