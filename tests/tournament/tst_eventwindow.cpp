@@ -449,6 +449,8 @@ void EventWindowTest::aRoundRobinSaysWhatItDoesNotOffer()
     QVERIFY(rules->text().contains(QStringLiteral("até a rodada 1 ser emparceirada")));
     QCOMPARE(bye->text(), QStringLiteral("Ausência na próxima rodada (&W.O.)"));
     QVERIFY(add->isEnabled());
+    // Five players play the table of six: five rounds.
+    QVERIFY(childControl<QLabel>(&panel, "lblRoundsEvent")->text().contains(QStringLiteral("5 rodadas, 5 jogadores")));
 
     // No. 3 is away from round 1: the table's 3-4 is his loss by forfeit; no. 1 has the free round.
     entrants->setCurrentCell(2, 1);
