@@ -1,6 +1,7 @@
 // The event run on its file: the Berger tables against FIDE's published ones (C.05 Annex 1), the
 // pairing numbers in the initial order (C.04.2), a Swiss event paired, undone, played and reopened,
 // late entries, withdrawals and requested byes as the file keeps them, a round robin played through,
+// with its free rounds, absences and withdrawals as the standings and the rating report read them,
 // a file the program did not write, and a result that survives the program killed after it.
 
 #include "bergertables.h"
@@ -460,6 +461,7 @@ void RunningEventTest::aRoundRobinsFreeRoundsAbsencesAndWithdrawals_data()
     QTest::newRow("5: no. 5 withdraws, his free round to come") << 5 << false << 5 << 1 << 0 << 0;
     QTest::newRow("4 twice: no. 3 away in 2, no. 1 leaves")     << 4 << true  << 1 << 4 << 3 << 2;
     QTest::newRow("6: no. 6 away in round 5, the last")         << 6 << false << 0 << 0 << 6 << 5;
+    QTest::newRow("6: no. 2 gone, no. 6 away when they meet")   << 6 << false << 2 << 2 << 6 << 3;
     // clang-format on
 }
 
