@@ -43,7 +43,32 @@ void EntrantsPanel::setEvent(const RunningEvent *event, bool enabled)
         std::initializer_list<QWidget *> { txtPlayerName, txtTitle, txtPlayerFederation, cboSex, txtBirth, txtRating,
             txtFideId, cmdAdd, cmdEdit, cmdWithdraw, cmdBye, cmdForbid, spnForbidden, cboRate, cmdFind, cboFound })
         control->setEnabled(m_enabled);
+    showRoundRobin();
     showEntrants();
+}
+
+// What a round robin does not offer is greyed out and said why (roundrobinrules.h): no forbidden
+// pair, no entry once paired, and an absence for the round instead of the half-point bye.
+void EntrantsPanel::showRoundRobin()
+{
+    const bool roundRobin = m_event && m_event->system() != PairingSystem::Swiss;
+    const bool paired = m_event && m_event->pairedRounds() > 0;
+    cmdBye->setText(roundRobin ? tr("Ausência na próxima rodada (&W.O.)") : tr("Pedir &bye (½ ponto)"));
+    cmdBye->setToolTip(roundRobin ? tr("Na próxima rodada a emparceirar o jogador perde por W.O. a partida da tabela; "
+                                       "de novo, cancela")
+                                  : tr("Bye de meio ponto na próxima rodada a emparceirar; de novo, cancela"));
+    cmdForbid->setEnabled(m_enabled && !roundRobin);
+    spnForbidden->setEnabled(m_enabled && !roundRobin);
+    cmdAdd->setEnabled(m_enabled && !(roundRobin && paired && m_editing == 0));
+    lblRoundRobin->setVisible(roundRobin);
+    if (!roundRobin)
+        return;
+    lblRoundRobin->setText(paired
+            ? tr("Todos contra todos já emparceirado: não entram jogadores, pois a tabela de Berger foi fixada pelo "
+                 "número de jogadores; todos se enfrentam, sem encontro proibido; quem se retira ou falta a uma "
+                 "rodada perde por W.O. as partidas da tabela.")
+            : tr("Todos contra todos: os jogadores entram até a rodada 1 ser emparceirada; todos se enfrentam, sem "
+                 "encontro proibido; quem se retira ou falta a uma rodada perde por W.O. as partidas da tabela."));
 }
 
 void EntrantsPanel::setLookup(PlayerLookup *lookup)
@@ -104,6 +129,7 @@ void EntrantsPanel::startOver()
     for (QLineEdit *edit : { txtPlayerName, txtTitle, txtPlayerFederation, txtBirth, txtRating, txtFideId })
         edit->clear();
     cboSex->setCurrentIndex(0);
+    showRoundRobin();
 }
 
 void EntrantsPanel::focusName()
@@ -159,7 +185,6 @@ void EntrantsPanel::createControls()
     cmdWithdraw->setObjectName(QStringLiteral("cmdWithdraw"));
     cmdBye = new QPushButton(tr("Pedir &bye (½ ponto)"), page);
     cmdBye->setObjectName(QStringLiteral("cmdBye"));
-    cmdBye->setToolTip(tr("Bye de meio ponto na próxima rodada a emparceirar; de novo, cancela"));
     // The offline FIDE list, when the program has one: the ID typed, else the name.
     cboRate = new QComboBox(page);
     cboRate->setObjectName(QStringLiteral("cboRate"));
@@ -202,6 +227,11 @@ void EntrantsPanel::createControls()
     forbidRow->addWidget(spnForbidden);
     forbidRow->addStretch();
     layout->addLayout(forbidRow);
+    lblRoundRobin = new QLabel(page);
+    lblRoundRobin->setObjectName(QStringLiteral("lblRoundRobin"));
+    lblRoundRobin->setWordWrap(true);
+    lblRoundRobin->setVisible(false);
+    layout->addWidget(lblRoundRobin);
 
     auto *caption = new QLabel(tr("&Jogadores:"), page);
     grdEntrants = prepareTable(new QTableWidget(page), "grdEntrants",
@@ -256,7 +286,8 @@ void EntrantsPanel::showEntrants()
         else if (next <= int(player.rounds.size()) && player.rounds[std::size_t(next - 1)].opponent == 0)
             state = player.rounds[std::size_t(next - 1)].result == 'H'
                 ? tr("bye de ½ ponto pedido para a rodada %1").arg(next)
-                : tr("ausente na rodada %1").arg(next);
+                : m_event->system() != PairingSystem::Swiss ? tr("ausente na rodada %1: perde por W.O.").arg(next)
+                                                            : tr("ausente na rodada %1").arg(next);
         if (const auto found = barred.find(player.rank); found != barred.end()) {
             const QString never = tr("não enfrenta o nº %1").arg(found->second.join(QStringLiteral(", ")));
             state = state.isEmpty() ? never : state + QStringLiteral("; ") + never;
@@ -354,6 +385,7 @@ void EntrantsPanel::cmdEdit_Click()
     }
     m_editing = rank;
     cmdAdd->setText(tr("&Gravar alterações"));
+    showRoundRobin();
     txtPlayerName->setFocus();
 }
 
@@ -369,10 +401,12 @@ void EntrantsPanel::cmdBye_Click()
     const int rank = selectedRank();
     if (!m_event || rank == 0)
         return;
+    // A round robin's player is away for the round, and loses its game by forfeit.
+    const char kind = m_event->system() != PairingSystem::Swiss ? 'Z' : 'H';
     const auto unpaired = m_event->unpaired(m_event->pairedRounds() + 1);
     const bool asked = std::any_of(unpaired.begin(), unpaired.end(),
-        [rank](const std::pair<int, char> &entry) { return entry.first == rank && entry.second == 'H'; });
-    m_change([rank, asked](RunningEvent &event) { return event.requestBye(rank, asked ? '?' : 'H'); });
+        [rank, kind](const std::pair<int, char> &entry) { return entry.first == rank && entry.second == kind; });
+    m_change([rank, asked, kind](RunningEvent &event) { return event.requestBye(rank, asked ? '?' : kind); });
 }
 
 } // namespace zul::tournament

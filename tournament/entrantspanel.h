@@ -2,7 +2,9 @@
 
 // The Rodadas tab's players: typed in (numbered in the initial order until the first pairing, late
 // entries after it) or edited, withdrawn, given the half-point bye they ask for in the next
-// round, or kept from meeting another. Each change goes through the tab, which writes the file.
+// round, or kept from meeting another. A round robin offers neither the bye (an absence lost by
+// forfeit instead) nor forbidden pairs nor entries once paired, and says so. Each change goes
+// through the tab, which writes the file.
 
 #include "playerlookup.h"
 #include "runningevent.h"
@@ -12,6 +14,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -44,6 +47,7 @@ public:
 private:
     void createControls();
     void showEntrants();
+    void showRoundRobin();
     std::optional<PlayerEntry> typedEntry();
     int selectedRank() const;
 
@@ -80,6 +84,7 @@ private:
     QPushButton *cmdFind = nullptr;
     QComboBox *cboFound = nullptr;
     QTableWidget *grdEntrants = nullptr;
+    QLabel *lblRoundRobin = nullptr;
 };
 
 } // namespace tournament

@@ -13,8 +13,10 @@ struct TableTexts {
 
 } // namespace
 
-QString unpairedReason(char result)
+QString unpairedReason(char result, bool freeRound)
 {
+    if (freeRound)
+        return TableTexts::tr("folga, sem ponto");
     return result == 'U' ? TableTexts::tr("bye do emparceiramento, 1 ponto")
         : result == 'H'  ? TableTexts::tr("bye pedido, ½ ponto")
         : result == 'F'  ? TableTexts::tr("bye pedido, 1 ponto")

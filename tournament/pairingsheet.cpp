@@ -97,7 +97,7 @@ bool paintPairingSheet(QPagedPaintDevice &device, const RunningEvent &event, int
     for (const auto &[rank, result] : event.unpaired(round)) {
         if (!room())
             return false;
-        const QString why = unpairedReason(result);
+        const QString why = unpairedReason(result, event.freeRound(round) == rank);
         painter.drawText(QPointF(whiteAt, y), SheetTexts::tr("Sem mesa: %1 — %2").arg(shown[rank], why));
         y += line;
     }

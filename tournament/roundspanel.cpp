@@ -9,6 +9,7 @@
 #include "pairingthread.h"
 #include "printpreview.h"
 #include "resultstable.h"
+#include "roundrobinrules.h"
 #include "trfpoints.h"
 #include "trfwriter.h"
 
@@ -236,9 +237,13 @@ void RoundsPanel::refresh()
     const bool busy = m_thread != nullptr;
     if (open) {
         const TrfEvent &event = m_event->event();
+        // A round robin's rounds are its table's until the first pairing writes them.
+        const RoundRobinRules roundRobin(event, m_event->system());
+        const int rounds
+            = m_event->totalRounds() == 0 && roundRobin.applies() ? roundRobin.rounds() : m_event->totalRounds();
         lblEvent->setText(tr("%1 — %2, %3 rodadas, %4 jogadores. Arquivo: %5")
                               .arg(event.name.isEmpty() ? tr("(sem nome)") : event.name, systemName(m_event->system()))
-                              .arg(m_event->totalRounds())
+                              .arg(rounds)
                               .arg(event.players.size())
                               .arg(QDir::toNativeSeparators(m_event->path()))
             + (event.problems.empty() ? QString()
@@ -307,7 +312,7 @@ void RoundsPanel::showBoards()
     }
     QStringList unpaired;
     for (const auto &[rank, result] : m_event->unpaired(round)) {
-        const QString why = unpairedReason(result);
+        const QString why = unpairedReason(result, m_event->freeRound(round) == rank);
         unpaired << tr("%1: %2").arg(playerText(rank), why);
     }
     lblUnpaired->setText(unpaired.isEmpty() ? QString() : tr("Sem mesa: %1.").arg(unpaired.join(QStringLiteral("; "))));

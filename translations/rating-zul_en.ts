@@ -3645,6 +3645,26 @@ The current list stays in use until the new one is complete.</translation>
         <source>&amp;Gravar alterações</source>
         <translation>&amp;Save changes</translation>
     </message>
+    <message>
+        <source>Ausência na próxima rodada (&amp;W.O.)</source>
+        <translation>Absent next round (&amp;W.O.)</translation>
+    </message>
+    <message>
+        <source>Na próxima rodada a emparceirar o jogador perde por W.O. a partida da tabela; de novo, cancela</source>
+        <translation>In the next round to pair the player loses the table's game by forfeit; again, cancels it</translation>
+    </message>
+    <message>
+        <source>Todos contra todos já emparceirado: não entram jogadores, pois a tabela de Berger foi fixada pelo número de jogadores; todos se enfrentam, sem encontro proibido; quem se retira ou falta a uma rodada perde por W.O. as partidas da tabela.</source>
+        <translation>Round robin already paired: no player enters, as the Berger table was fixed by the number of players; everyone meets everyone, with no forbidden pairs; whoever withdraws or is away from a round loses the table's games by forfeit.</translation>
+    </message>
+    <message>
+        <source>Todos contra todos: os jogadores entram até a rodada 1 ser emparceirada; todos se enfrentam, sem encontro proibido; quem se retira ou falta a uma rodada perde por W.O. as partidas da tabela.</source>
+        <translation>Round robin: players enter until round 1 is paired; everyone meets everyone, with no forbidden pairs; whoever withdraws or is away from a round loses the table's games by forfeit.</translation>
+    </message>
+    <message>
+        <source>ausente na rodada %1: perde por W.O.</source>
+        <translation>absent in round %1: loses by forfeit</translation>
+    </message>
 </context>
 <context>
     <name>zul::tournament::EventLoader</name>
@@ -4751,6 +4771,10 @@ The current list stays in use until the new one is complete.</translation>
         <translation>Exported to %1, with losses:
 %2</translation>
     </message>
+    <message>
+        <source>folga, sem ponto</source>
+        <translation>free round, no point</translation>
+    </message>
 </context>
 <context>
     <name>zul::tournament::RunningEvent</name>
@@ -4783,20 +4807,12 @@ The current list stays in use until the new one is complete.</translation>
         <translation>The tournament already has %1 players, the most it can.</translation>
     </message>
     <message>
-        <source>Num todos contra todos já emparceirado não entram jogadores.</source>
-        <translation>No player enters a round robin already paired.</translation>
-    </message>
-    <message>
         <source>Não há jogador nº %1.</source>
         <translation>There is no player no. %1.</translation>
     </message>
     <message>
         <source>Não há mais rodadas a emparceirar.</source>
         <translation>There are no more rounds to pair.</translation>
-    </message>
-    <message>
-        <source>Num todos contra todos não há bye pedido: a ausência perde por W.O.</source>
-        <translation>A round robin has no requested byes: an absence loses by forfeit.</translation>
     </message>
     <message>
         <source>O nº %1 se retirou do torneio.</source>
@@ -4857,6 +4873,14 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>%1 não foi gravado por este programa: confirme antes de gravar por cima dele.</source>
         <translation>%1 was not written by this program: confirm before writing over it.</translation>
+    </message>
+    <message>
+        <source>Num todos contra todos já emparceirado não entram jogadores: a tabela de Berger foi fixada pelo número de jogadores da rodada 1.</source>
+        <translation>No player enters a round robin already paired: the Berger table was fixed by the number of players of round 1.</translation>
+    </message>
+    <message>
+        <source>Num todos contra todos não há bye pedido: a ausência numa rodada perde por W.O.</source>
+        <translation>A round robin has no requested byes: an absence from a round loses by forfeit.</translation>
     </message>
 </context>
 <context>
@@ -5577,6 +5601,10 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>%1, 1 ponto (%2 no torneio; a ausência final conta como empate, art. 16.3)</source>
         <translation>%1, 1 point (%2 in the event; the final absence counts as a draw, art. 16.3)</translation>
+    </message>
+    <message>
+        <source>folga do todos contra todos, sem ponto</source>
+        <translation>round robin's free round, no point</translation>
     </message>
 </context>
 <context>

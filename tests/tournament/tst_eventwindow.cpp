@@ -67,6 +67,7 @@ private Q_SLOTS:
     void aFileFromElsewhereIsAskedBeforeItIsWritten();
     void thePairingSheetTakesThePagesItsBoardsNeed_data();
     void thePairingSheetTakesThePagesItsBoardsNeed();
+    void aRoundRobinSaysWhatItDoesNotOffer();
 
 private:
     template<typename Control = QWidget> Control *control(const char *name) const
@@ -416,6 +417,63 @@ void EventWindowTest::thePairingSheetTakesThePagesItsBoardsNeed()
     QCOMPARE(print.jobs[0].pages > 1, morePages);
     // A page holds some forty boards: 150 boards take four pages at most.
     QVERIFY(print.jobs[0].pages <= (morePages ? 4 : 1));
+}
+
+// The entrants' controls of a round robin: no forbidden pair, an absence lost by forfeit in place
+// of the half-point bye, no entry once paired; the free round shown as such.
+void EventWindowTest::aRoundRobinSaysWhatItDoesNotOffer()
+{
+    const QString path = folder.filePath(QStringLiteral("fechado.trf"));
+    EventSetup setup;
+    setup.name = QStringLiteral("Fechado de Inverno");
+    setup.system = PairingSystem::RoundRobin;
+    std::variant<RunningEvent, QString> made = RunningEvent::create(setup, path);
+    QVERIFY(std::holds_alternative<RunningEvent>(made));
+    for (int at = 0; at < 5; ++at) {
+        PlayerEntry entry;
+        entry.name = QStringLiteral("Jogador %1").arg(at + 1);
+        entry.rating = 2200 - at * 10;
+        QCOMPARE(std::get<RunningEvent>(made).addPlayer(entry), QString());
+    }
+
+    RoundsPanel panel(files, messageBoxes);
+    QVERIFY(panel.openEvent(path));
+    panel.show();
+    auto *rules = childControl<QLabel>(&panel, "lblRoundRobin");
+    auto *bye = childControl<QPushButton>(&panel, "cmdBye");
+    auto *add = childControl<QPushButton>(&panel, "cmdAdd");
+    auto *entrants = childControl<QTableWidget>(&panel, "grdEntrants");
+    QVERIFY(!childControl<QPushButton>(&panel, "cmdForbid")->isEnabled());
+    QVERIFY(!childControl<QSpinBox>(&panel, "spnForbidden")->isEnabled());
+    QVERIFY(rules->isVisible());
+    QVERIFY(rules->text().contains(QStringLiteral("até a rodada 1 ser emparceirada")));
+    QCOMPARE(bye->text(), QStringLiteral("Ausência na próxima rodada (&W.O.)"));
+    QVERIFY(add->isEnabled());
+    // Five players play the table of six: five rounds.
+    QVERIFY(childControl<QLabel>(&panel, "lblRoundsEvent")->text().contains(QStringLiteral("5 rodadas, 5 jogadores")));
+
+    // No. 3 is away from round 1: the table's 3-4 is his loss by forfeit; no. 1 has the free round.
+    entrants->setCurrentCell(2, 1);
+    QTest::mouseClick(bye, Qt::LeftButton);
+    QCOMPARE(entrants->item(2, 6)->text(), QStringLiteral("ausente na rodada 1: perde por W.O."));
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdPair"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.pairing() && panel.event()->pairedRounds() == 1, 10000);
+    QVERIFY(messageBoxes.shown.isEmpty());
+    auto *boards = childControl<QTableWidget>(&panel, "grdBoards");
+    QCOMPARE(boards->rowCount(), 2);
+    QVERIFY(boards->item(1, 1)->text().startsWith(QStringLiteral("3 ")));
+    QCOMPARE(boards->item(1, 2)->text(), QStringLiteral("− - +"));
+    const QString unpaired = childControl<QLabel>(&panel, "lblUnpaired")->text();
+    QVERIFY2(unpaired.contains(QStringLiteral("folga, sem ponto")), qPrintable(unpaired));
+    QVERIFY2(unpaired.contains(QStringLiteral("Jogador 1")), qPrintable(unpaired));
+    // Paired, the table is fixed: no entry, and the words say why.
+    QVERIFY(!add->isEnabled());
+    QVERIFY(rules->text().contains(QStringLiteral("tabela de Berger")));
+    // Undone, the absence is there again.
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdUndo"), Qt::LeftButton);
+    QCOMPARE(panel.event()->pairedRounds(), 0);
+    QCOMPARE(entrants->item(2, 6)->text(), QStringLiteral("ausente na rodada 1: perde por W.O."));
+    QVERIFY(add->isEnabled());
 }
 
 QTEST_MAIN(EventWindowTest)

@@ -1,10 +1,14 @@
 // The event run on its file: the Berger tables against FIDE's published ones (C.05 Annex 1), the
 // pairing numbers in the initial order (C.04.2), a Swiss event paired, undone, played and reopened,
 // late entries, withdrawals and requested byes as the file keeps them, a round robin played through,
+// with its free rounds, absences and withdrawals as the standings and the rating report read them,
 // a file the program did not write, and a result that survives the program killed after it.
 
 #include "bergertables.h"
 #include "runningevent.h"
+#include "standingsbasis.h"
+#include "tournamentreport.h"
+#include "trfpoints.h"
 #include "trfreader.h"
 
 #include <QFile>
@@ -101,6 +105,8 @@ private Q_SLOTS:
     void aForbiddenPairIsNeverPaired();
     void aRoundRobinPlayedThrough();
     void aRoundRobinKeepsItsTableWhenAPlayerWithdraws();
+    void aRoundRobinsFreeRoundsAbsencesAndWithdrawals_data();
+    void aRoundRobinsFreeRoundsAbsencesAndWithdrawals();
     void aFileTheProgramDidNotWrite();
     void aResultSurvivesAKill();
 
@@ -438,6 +444,146 @@ void RunningEventTest::aRoundRobinKeepsItsTableWhenAPlayerWithdraws()
     }
     QVERIFY(!event.canPair());
     QCOMPARE(event.event().players[3].points, QStringLiteral("0.5"));
+}
+
+void RunningEventTest::aRoundRobinsFreeRoundsAbsencesAndWithdrawals_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<int>("withdrawing"); // 0: no one
+    QTest::addColumn<int>("afterRound");
+    QTest::addColumn<int>("away"); // asks to be away from one round; 0: no one
+    QTest::addColumn<int>("awayRound");
+    // clang-format off
+    QTest::newRow("5, odd: a free round each")                 << 5 << false << 0 << 0 << 0 << 0;
+    QTest::newRow("6: no. 2 withdraws after round 2")           << 6 << false << 2 << 2 << 0 << 0;
+    QTest::newRow("5: no. 4 away in round 3")                   << 5 << false << 0 << 0 << 4 << 3;
+    QTest::newRow("5: no. 5 withdraws, his free round to come") << 5 << false << 5 << 1 << 0 << 0;
+    QTest::newRow("4 twice: no. 3 away in 2, no. 1 leaves")     << 4 << true  << 1 << 4 << 3 << 2;
+    QTest::newRow("6: no. 6 away in round 5, the last")         << 6 << false << 0 << 0 << 6 << 5;
+    QTest::newRow("6: no. 2 gone, no. 6 away when they meet")   << 6 << false << 2 << 2 << 6 << 3;
+    // clang-format on
+}
+
+// Played through with white winning every game played, the file reopened after each round: the
+// boards are the table's, the absent lose by forfeit (FIDE Tournament Rules 5.4), the free round
+// scores nothing, and the standings and the rating report read the file so.
+void RunningEventTest::aRoundRobinsFreeRoundsAbsencesAndWithdrawals()
+{
+    QFETCH(int, players);
+    QFETCH(bool, twice);
+    QFETCH(int, withdrawing);
+    QFETCH(int, afterRound);
+    QFETCH(int, away);
+    QFETCH(int, awayRound);
+    const QString path = folder.filePath(QStringLiteral("rr-%1.trf").arg(QTest::currentDataTag()).remove(u':'));
+    RunningEvent event = created(path, twice ? PairingSystem::DoubleRoundRobin : PairingSystem::RoundRobin, 0);
+    // Entered weakest first, numbered by rating before round 1 is paired.
+    for (int at = players - 1; at >= 0; --at)
+        QCOMPARE(event.addPlayer(entry(QByteArray("Player ").append(char('A' + at)).constData(), 2300 - at * 50)),
+            QString());
+    QCOMPARE(event.event().players.front().name, QStringLiteral("Player A"));
+    QVERIFY(event.forbidPair(1, 2).contains(QStringLiteral("todos se enfrentam")));
+    QVERIFY(event.event().forbiddenPairs.empty());
+
+    const int rounds = bergerRounds(players, twice);
+    std::map<int, int> halves; // expected, by rank
+    std::map<std::pair<int, int>, RoundKind> kinds; // by rank and round, from 1
+    int forfeits = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        if (round == awayRound) {
+            QVERIFY(event.requestBye(away, 'H').contains(QStringLiteral("perde por W.O.")));
+            QVERIFY(!event.requestBye(away, 'F').isEmpty());
+            QCOMPARE(event.requestBye(away, 'Z'), QString());
+        }
+        QCOMPARE(event.pairNext(), QString());
+        if (round == 1) {
+            // The table is fixed by the players of round 1.
+            const QByteArray before = [&path] {
+                QFile file(path);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }();
+            const QString refused = event.addPlayer(entry("Tarde, Rui", 2900));
+            QVERIFY2(refused.contains(QStringLiteral("tabela de Berger")), qPrintable(refused));
+            QCOMPARE(int(event.event().players.size()), players);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+        const auto gone = [&](int rank) {
+            return (rank == withdrawing && round > afterRound) || (rank == away && round == awayRound);
+        };
+        // Undone, a forfeit goes back to the absence it came from, and is paired so again.
+        if (gone(1) || gone(2) || gone(3) || gone(4) || gone(5) || gone(6)) {
+            QVERIFY(event.canUndoPairing());
+            QCOMPARE(event.undoPairing(), QString());
+            QCOMPARE(opened(path).pairedRounds(), round - 1);
+            QCOMPARE(event.pairNext(), QString());
+        }
+        const zul::pairing::RoundPairing table = bergerRound(players, round, twice);
+        const std::vector<BoardResult> boards = event.boards(round);
+        QCOMPARE(boardsText(boards).remove(QRegularExpression(QStringLiteral(":."))),
+            boardsText(zul::pairing::RoundPairing { table.boards, 0 }));
+        for (const BoardResult &board : boards) {
+            const bool whiteGone = gone(board.white), blackGone = gone(board.black);
+            const char expected = whiteGone ? '-' : blackGone ? '+' : '?';
+            QCOMPARE(board.result, expected);
+            if (!whiteGone && !blackGone) {
+                QCOMPARE(event.setResult(round, board.white, '1'), QString());
+                halves[board.white] += 2;
+                kinds[{ board.white, round }] = kinds[{ board.black, round }] = RoundKind::Played;
+                continue;
+            }
+            ++forfeits;
+            halves[board.white] += whiteGone ? 0 : 2;
+            halves[board.black] += blackGone ? 0 : 2;
+            kinds[{ board.white, round }] = whiteGone ? RoundKind::ForfeitLoss : RoundKind::ForfeitWin;
+            kinds[{ board.black, round }] = blackGone ? RoundKind::ForfeitLoss : RoundKind::ForfeitWin;
+        }
+        // The free round: no board, no point, shown as the table's.
+        QCOMPARE(event.freeRound(round), table.bye);
+        if (table.bye != 0) {
+            QCOMPARE(event.unpaired(round), (std::vector<std::pair<int, char>> { { table.bye, 'Z' } }));
+            kinds[{ table.bye, round }] = RoundKind::FreeRound;
+        } else {
+            QVERIFY(event.unpaired(round).empty());
+        }
+        if (round == afterRound) {
+            QCOMPARE(event.withdraw(withdrawing), QString());
+            QVERIFY(event.withdrawn(withdrawing));
+            QVERIFY(!event.requestBye(withdrawing, 'Z').isEmpty());
+        }
+        event = opened(path);
+    }
+    QVERIFY(!event.canPair());
+    QCOMPARE(event.event().announcedRounds, rounds);
+    QVERIFY(forfeits > 0 || (withdrawing == 0 && away == 0));
+
+    const StandingsBasis basis(event.event());
+    QVERIFY(basis.roundRobin());
+    QVERIFY(basis.problems().empty());
+    for (int row = 0; row < basis.size(); ++row) {
+        const int rank = basis.player(row).rank;
+        QCOMPARE(basis.player(row).points, halvesWritten(halves[rank]));
+        QCOMPARE(basis.halves(row), halves[rank]);
+        // No round here is the player's choice to leave unplayed but a forfeit, which opponents
+        // see as it is: the free round, even the last, is no draw for them (art. 16.3).
+        QCOMPARE(basis.adjustedHalves(row), halves[rank]);
+        for (int round = 1; round <= rounds; ++round)
+            QCOMPARE(int(basis.rounds(row)[std::size_t(round - 1)].kind), int(kinds[{ rank, round }]));
+    }
+
+    // The rating report counts the games played, and neither a forfeit nor the free round.
+    const TournamentReport report(event.event(), nullptr, QDate(2027, 1, 12));
+    for (int row = 0; row < report.size(); ++row) {
+        const int rank = report.player(row).rank;
+        int played = 0;
+        for (int round = 1; round <= rounds; ++round)
+            played += kinds[{ rank, round }] == RoundKind::Played ? 1 : 0;
+        QCOMPARE(int(report.figures(row).counted.size()), played);
+        for (const PlayerGame &game : report.figures(row).games)
+            QCOMPARE(game.counted, (kinds[{ rank, game.round }] == RoundKind::Played));
+    }
 }
 
 void RunningEventTest::aFileTheProgramDidNotWrite()

@@ -4,6 +4,7 @@
 #include "initialorder.h"
 #include "pairingrecords.h"
 #include "pairingtask.h"
+#include "roundrobinrules.h"
 #include "trfreader.h"
 #include "trfwriter.h"
 
@@ -184,7 +185,8 @@ bool RunningEvent::canPair() const
 bool RunningEvent::canUndoPairing() const
 {
     const int paired = pairedRounds();
-    return paired > 0 && !roundHasResult(paired);
+    const RoundRobinRules roundRobin(m_event, system());
+    return paired > 0 && !(roundRobin.applies() ? roundRobin.undoLosesResults(paired) : roundHasResult(paired));
 }
 
 std::vector<BoardResult> RunningEvent::boards(int round) const
@@ -258,6 +260,15 @@ bool RunningEvent::withdrawn(int rank) const
     return next < totalRounds();
 }
 
+int RunningEvent::freeRound(int round) const
+{
+    const int rank = RoundRobinRules(m_event, system()).freeRound(round);
+    const auto found = std::find_if(
+        m_event.players.begin(), m_event.players.end(), [rank](const TrfPlayer &p) { return p.rank == rank; });
+    const RoundEntry *entry = found != m_event.players.end() ? entryAt(*found, round) : nullptr;
+    return entry && !isGame(*entry) ? rank : 0;
+}
+
 QString RunningEvent::addPlayer(const PlayerEntry &entry)
 {
     if (const QString problem = entryProblem(entry); !problem.isEmpty())
@@ -265,8 +276,8 @@ QString RunningEvent::addPlayer(const PlayerEntry &entry)
     if (m_event.players.size() >= std::size_t(MaxPlayers))
         return EventTexts::tr("O torneio já tem %1 jogadores, o máximo.").arg(MaxPlayers);
     const int paired = pairedRounds();
-    if (paired > 0 && system() != PairingSystem::Swiss)
-        return EventTexts::tr("Num todos contra todos já emparceirado não entram jogadores.");
+    if (const QString refused = RoundRobinRules(m_event, system()).refusedEntry(paired); !refused.isEmpty())
+        return refused;
     TrfPlayer added;
     fill(added, entry);
     int highest = 0;
@@ -341,13 +352,15 @@ QString RunningEvent::withdraw(int rank)
 
 QString RunningEvent::requestBye(int rank, char points)
 {
-    if (system() != PairingSystem::Swiss)
-        return EventTexts::tr("Num todos contra todos não há bye pedido: a ausência perde por W.O.");
+    // A round robin takes only the absence ('Z'), which its pairing makes a forfeit.
+    const RoundRobinRules roundRobin(m_event, system());
+    if (const QString refused = roundRobin.refusedBye(points); !refused.isEmpty())
+        return refused;
     TrfPlayer *asking = player(rank);
     if (!asking)
         return EventTexts::tr("Não há jogador nº %1.").arg(rank);
     const int next = pairedRounds() + 1;
-    if (next > totalRounds())
+    if (next > (roundRobin.applies() ? roundRobin.rounds() : totalRounds()))
         return EventTexts::tr("Não há mais rodadas a emparceirar.");
     if (withdrawn(rank))
         return EventTexts::tr("O nº %1 se retirou do torneio.").arg(rank);
@@ -361,8 +374,8 @@ QString RunningEvent::requestBye(int rank, char points)
 
 QString RunningEvent::forbidPair(int first, int second)
 {
-    if (system() != PairingSystem::Swiss)
-        return EventTexts::tr("Num todos contra todos todos se enfrentam: não há emparceiramento proibido.");
+    if (const QString refused = RoundRobinRules(m_event, system()).refusedForbiddenPair(); !refused.isEmpty())
+        return refused;
     if (first == second || !player(first) || !player(second))
         return EventTexts::tr("Escolha dois jogadores diferentes do torneio.");
     if (forbidden(first, second))
@@ -446,30 +459,25 @@ QString RunningEvent::applyPairing(const pairing::RoundPairing &pairing)
         found->rounds.resize(std::max(found->rounds.size(), std::size_t(round)), Absent);
         return &found->rounds[std::size_t(round - 1)];
     };
-    // A round robin keeps its table: a player written absent from the round (withdrawn) loses the
-    // game by forfeit.
-    std::set<int> absent;
-    for (const TrfPlayer &player : m_event.players) {
-        const RoundEntry *entry = entryAt(player, round);
-        if (roundRobin && entry && !isGame(*entry) && entry->result == 'Z')
-            absent.insert(player.rank);
-    }
+    // A round robin keeps its table: a player written absent from the round (withdrawn, or away
+    // that round) loses the game by forfeit.
+    const std::set<int> absent = roundRobin ? RoundRobinRules(m_event, system()).absentFrom(round) : std::set<int>();
     for (const pairing::Board &board : pairing.boards) {
         RoundEntry *white = place(board.white);
         RoundEntry *black = place(board.black);
         if (!white || !black)
             return EventTexts::tr("A rodada %1 emparceira um jogador que não existe.").arg(round);
-        const bool whiteGone = absent.contains(board.white);
-        const bool blackGone = absent.contains(board.black);
-        const char result = whiteGone ? '-' : blackGone ? '+' : '?';
-        *white = { board.black, 'w', result };
-        *black = { board.white, 'b', whiteGone && blackGone ? '-' : RoundEntry::answerTo(result) };
+        const auto [whiteResult, blackResult]
+            = RoundRobinRules::forfeitResults(absent.contains(board.white), absent.contains(board.black));
+        *white = { board.black, 'w', whiteResult };
+        *black = { board.white, 'b', blackResult };
     }
     if (pairing.bye != 0) {
         RoundEntry *bye = place(pairing.bye);
         if (!bye)
             return EventTexts::tr("A rodada %1 dá o bye a um jogador que não existe.").arg(round);
-        // The Swiss bye scores a win (C.04.1 c); a round robin's free round scores nothing.
+        // The Swiss bye scores a win (C.04.1 c); a round robin's free round scores nothing
+        // (roundrobinrules.h).
         *bye = { 0, '-', roundRobin ? 'Z' : 'U' };
     }
     return changed();
@@ -491,17 +499,20 @@ QString RunningEvent::undoPairing()
     const int round = pairedRounds();
     if (round == 0)
         return EventTexts::tr("Nenhuma rodada foi emparceirada.");
-    if (roundHasResult(round))
+    const RoundRobinRules rules(m_event, system());
+    if (rules.applies() ? rules.undoLosesResults(round) : roundHasResult(round))
         return EventTexts::tr("A rodada %1 já tem resultados: apague-os antes de desfazer o emparceiramento.")
             .arg(round);
-    const bool roundRobin = system() != PairingSystem::Swiss;
-    const int rrBye = roundRobin
-        ? bergerRound(int(m_event.players.size()), round, system() == PairingSystem::DoubleRoundRobin).bye
-        : 0;
+    const int rrBye = rules.freeRound(round);
     for (TrfPlayer &player : m_event.players) {
         if (int(player.rounds.size()) < round)
             continue;
         RoundEntry &entry = player.rounds[std::size_t(round - 1)];
+        // A round robin's forfeit loss was an absence written before the pairing: it stays one.
+        if (rules.applies() && isGame(entry) && entry.result == '-') {
+            entry = Absent;
+            continue;
+        }
         const bool byPairing = isGame(entry) || entry.result == 'U' || (player.rank == rrBye && entry.result == 'Z');
         if (!byPairing)
             continue;

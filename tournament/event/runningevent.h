@@ -82,6 +82,9 @@ public:
     // Who is not at a board in the round: the pairing's bye, a requested bye, an absence.
     std::vector<std::pair<int, char>> unpaired(int round) const;
     bool withdrawn(int rank) const;
+    // A round robin's player whom the table leaves without an opponent in the round (an odd
+    // count's free round, no point); 0 when none.
+    int freeRound(int round) const;
 
     // Each change writes the file; an empty text when done, otherwise why not (the event stays as
     // it was when the change is refused, and as changed when only the writing failed).
@@ -89,7 +92,8 @@ public:
     QString editPlayer(int rank, const PlayerEntry &entry);
     QString withdraw(int rank);
     // A bye the player asks for in the next round to be paired: 'H' half a point, 'Z' none,
-    // 'F' a full point; '?' cancels it.
+    // 'F' a full point; '?' cancels it. A round robin takes only 'Z', an absence that loses the
+    // round's game by forfeit (roundrobinrules.h).
     QString requestBye(int rank, char points);
     // Two players who are not to be paired with each other (a Swiss only), and the pair let meet
     // again.

@@ -185,13 +185,38 @@ void StandingsBasis::classify()
                                              : RoundKind::Unlinked;
             fact.opponent = opponentRow;
         }
-        markFinalVoluntary(facts);
     }
+    findFreeRounds(roundCount);
+    for (std::vector<RoundFacts> &facts : m_rounds)
+        markFinalVoluntary(facts);
     for (int round = 0; round < roundCount; ++round) {
         if (anyResult[std::size_t(round)]) {
             ++m_roundsWithResults;
             m_lastRound = round;
         }
+    }
+}
+
+// An odd round robin's table leaves one player a round without an opponent (C.05 Annex 1): the
+// one zero-point round without opponent of its round is that, which the player did not choose, so
+// it is not cut first (art. 16.5) nor seen by opponents as a draw (art. 16.3). Where a round has
+// more than one, the file wrote absences too and none is told from the others.
+void StandingsBasis::findFreeRounds(int roundCount)
+{
+    if (!pairingSystem(m_event).roundRobin() || size() % 2 == 0)
+        return;
+    for (int round = 0; round < roundCount; ++round) {
+        RoundFacts *free = nullptr;
+        int found = 0;
+        for (std::vector<RoundFacts> &facts : m_rounds) {
+            RoundFacts &fact = facts[std::size_t(round)];
+            if (fact.kind == RoundKind::Absent && fact.result == 'Z' && fact.halves == 0) {
+                free = &fact;
+                ++found;
+            }
+        }
+        if (found == 1)
+            free->kind = RoundKind::FreeRound;
     }
 }
 
@@ -303,8 +328,7 @@ QString StandingsBasis::rulesWords() const
         return BasisTexts::tr("Regras de desempate: %1; o arquivo não dá a data de início (registro 042), vale o "
                               "texto de hoje.")
             .arg(text);
-    return BasisTexts::tr("Regras de desempate: %1, pela data de início do torneio (%2).")
-        .arg(text, dateText(m_start));
+    return BasisTexts::tr("Regras de desempate: %1, pela data de início do torneio (%2).").arg(text, dateText(m_start));
 }
 
 void StandingsBasis::readFileTieBreaks()

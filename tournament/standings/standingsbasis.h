@@ -29,6 +29,7 @@ enum class RoundKind : std::uint8_t {
     RequestedBye, // H
     ForfeitLoss,
     Absent, // Z, a blank round, or - without an opponent
+    FreeRound, // a round robin's free round of an odd count: no game, no point, not the player's choice
     NotYetPlayed, // paired, no result yet (?)
     Unlinked, // the opponent's line does not answer: counted for the player's points only
 };
@@ -116,6 +117,7 @@ public:
 private:
     void classify();
     void dropRoundsOfByesAhead();
+    void findFreeRounds(int roundCount);
     void markFinalVoluntary(std::vector<RoundFacts> &rounds) const;
     int score(int row, bool adjusted, bool fore) const;
     void readProblems();

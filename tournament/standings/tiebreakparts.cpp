@@ -26,6 +26,8 @@ QString roundKindText(const RoundFacts &fact)
         return Texts::tr("bye de meio ponto pedido");
     case RoundKind::Absent:
         return Texts::tr("ausência (bye de zero ponto)");
+    case RoundKind::FreeRound:
+        return Texts::tr("folga do todos contra todos, sem ponto");
     case RoundKind::NotYetPlayed:
         return Texts::tr("ainda não jogada");
     case RoundKind::Unlinked:
