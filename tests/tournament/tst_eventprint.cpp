@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace zul::tournament;
 
@@ -31,8 +32,8 @@ RunningEvent opened(const QString &file)
     return std::get<RunningEvent>(std::move(event));
 }
 
-// An event of this many players, its first round paired and played: white wins every board.
-RunningEvent played(const QString &path, int players, PairingSystem system)
+// An event of this many players, its first rounds paired and played: white wins every board.
+RunningEvent played(const QString &path, int players, PairingSystem system, int rounds = 1)
 {
     EventSetup setup;
     setup.name = QStringLiteral("Aberto das Páginas");
@@ -46,10 +47,12 @@ RunningEvent played(const QString &path, int players, PairingSystem system)
         entry.rating = 2400 - at;
         event.addPlayer(entry);
     }
-    if (const QString problem = event.pairNext(); !problem.isEmpty())
-        qFatal("%s", qPrintable(problem));
-    for (const BoardResult &board : event.boards(1))
-        event.setResult(1, board.white, '1');
+    for (int round = 1; round <= rounds; ++round) {
+        if (const QString problem = event.pairNext(); !problem.isEmpty())
+            qFatal("%s", qPrintable(problem));
+        for (const BoardResult &board : event.boards(round))
+            event.setResult(round, board.white, '1');
+    }
     return std::move(event);
 }
 
@@ -101,6 +104,9 @@ private Q_SLOTS:
     void pagesGrowWithThePlayers_data();
     void pagesGrowWithThePlayers();
     void longNamesAreShortenedNumbersNever();
+    void wallChartKeepsARoundOnOnePage_data();
+    void wallChartKeepsARoundOnOnePage();
+    void anEnglishDesktopReadsTheSheetsInEnglish();
 
 private:
     QTemporaryDir folder;
@@ -310,6 +316,61 @@ void EventPrintTest::longNamesAreShortenedNumbersNever()
         }
         QVERIFY2(shortened, qPrintable(sheet.title));
     }
+}
+
+void EventPrintTest::wallChartKeepsARoundOnOnePage_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QStringList>("captions"); // page by page
+    // Twenty boards are more than what is left under a round of them, not more than a page.
+    QTest::newRow("a round a page") << 40 << QStringList { "Rodada 1", "Rodada 2", "Rodada 3" };
+    QTest::newRow("two rounds a page") << 16 << QStringList { "Rodada 1|Rodada 2", "Rodada 3" };
+    // Sixty boards take more than two pages; the next round, which no page holds whole, begins
+    // under the last of them.
+    const QString more = QStringLiteral("Rodada %1 (continuação)");
+    QTest::newRow("a round longer than a page")
+        << 120
+        << QStringList { "Rodada 1", more.arg(1), more.arg(1) + "|Rodada 2", more.arg(2), more.arg(2) + "|Rodada 3",
+               more.arg(3), more.arg(3) };
+}
+
+void EventPrintTest::wallChartKeepsARoundOnOnePage()
+{
+    QFETCH(int, players);
+    QFETCH(QStringList, captions);
+    const QString path = folder.filePath(QStringLiteral("wall%1.trf").arg(players));
+    const Laid laid = layOut(wallChartSheet(played(path, players, PairingSystem::Swiss, 3)));
+    QStringList shown;
+    for (const SheetPage &page : laid.pages) {
+        QStringList onPage;
+        for (const SheetText &text : page.texts) {
+            if (text.face == SheetText::Face::Caption)
+                onPage << text.text;
+        }
+        shown << onPage.join(u'|');
+    }
+    QCOMPARE(shown.join(u" / "), captions.join(u" / "));
+}
+
+// The colours' letters are the language's own: "4b1" in Portuguese (brancas) is "4w1" in English.
+void EventPrintTest::anEnglishDesktopReadsTheSheetsInEnglish()
+{
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/translations/rating-zul_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const RunningEvent event = opened(QStringLiteral("print_swiss.trf"));
+    const Sheet crosstable = crosstableSheet(event);
+    const Sheet wallChart = wallChartSheet(event);
+    const Sheet standings = standingsSheet(event);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(joined(crosstable.sections[0].rows[0]), QStringLiteral("1-2|1|Alves, Ana|2300|4w1|2b½|3w1|2.5"));
+    QCOMPARE(joined(crosstable.sections[0].rows[4]), QStringLiteral("5|6|Faria, Fábio|2050|3b½|bye ½|2w−|1"));
+    QCOMPARE(crosstable.title, QStringLiteral("Crosstable — Aberto da Impressão"));
+    QCOMPARE(wallChart.sections[1].caption, QStringLiteral("Round 2"));
+    QCOMPARE(wallChart.columns[1].heading, QStringLiteral("White"));
+    QCOMPARE(standings.subtitle, QStringLiteral("After round 3 of 3"));
+    QCOMPARE(standings.sections[0].rows[0].at(6), QStringLiteral("2.5"));
 }
 
 QTEST_MAIN(EventPrintTest)
