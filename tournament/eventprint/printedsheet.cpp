@@ -83,7 +83,7 @@ std::vector<double> columnEdges(const Sheet &sheet, QPaintDevice *device, double
         }
         // What is left goes to the names: each as much as it needs while that is less than an
         // equal share, the others sharing the rest, so that one long name does not starve them.
-        // Room to spare widens a grid's every cell, or else the names.
+        // Room to spare widens the names, and a grid's rounds or opponents.
         std::vector<std::size_t> open;
         for (std::size_t column = 0; column < widths.size(); ++column) {
             if (sheet.columns[column].stretches)
@@ -95,13 +95,15 @@ std::vector<double> columnEdges(const Sheet &sheet, QPaintDevice *device, double
             widths[open[at]] = std::min(widths[open[at]], left / double(open.size() - at));
             left -= widths[open[at]];
         }
-        if (sheet.grid || open.empty()) {
-            for (double &each : widths)
-                each += left / double(widths.size());
-        } else {
-            for (const std::size_t column : open)
-                widths[column] += left / double(open.size());
+        std::vector<std::size_t> widened = open;
+        if (sheet.grid) {
+            for (std::size_t column = 0; column < widths.size(); ++column) {
+                if (sheet.columns[column].alignment & Qt::AlignHCenter)
+                    widened.push_back(column);
+            }
         }
+        for (const std::size_t column : widened)
+            widths[column] += left / double(std::max<std::size_t>(1, widened.size()));
         break;
     }
     std::vector<double> edges { 0 };
