@@ -1,5 +1,6 @@
 #include "roundspanel.h"
 
+#include "crosstablesheet.h"
 #include "entrantspanel.h"
 #include "eventtables.h"
 #include "filedialogs.h"
@@ -10,14 +11,17 @@
 #include "printpreview.h"
 #include "resultstable.h"
 #include "roundrobinrules.h"
+#include "standingssheet.h"
 #include "trfpoints.h"
 #include "trfwriter.h"
+#include "wallchartsheet.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -115,6 +119,17 @@ QWidget *RoundsPanel::createRounds(QWidget *content)
     cmdPrint = new QPushButton(tr("Imprimir a fol&ha da rodada..."), page);
     cmdPrint->setObjectName(QStringLiteral("cmdRoundPrint"));
     cmdPrint->setVisible(false);
+    // The event's other printed tables, from a menu that the keyboard opens as well.
+    cmdPrintTables = new QPushButton(tr("Imprimir &quadros"), page);
+    cmdPrintTables->setObjectName(QStringLiteral("cmdPrintTables"));
+    cmdPrintTables->setToolTip(tr("Classificação, tabela cruzada e quadro de resultados, vistos antes de imprimir"));
+    cmdPrintTables->setVisible(false);
+    auto *tables = new QMenu(cmdPrintTables);
+    tables->setObjectName(QStringLiteral("mnuPrintTables"));
+    QAction *mnuStandings = tables->addAction(tr("&Classificação..."));
+    QAction *mnuCrosstable = tables->addAction(tr("&Tabela cruzada..."));
+    mnuWallChart = tables->addAction(tr("&Quadro de resultados..."));
+    cmdPrintTables->setMenu(tables);
     cmdExport = new QPushButton(tr("Exportar TRF&16"), page);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setToolTip(tr("Grava o torneio no leiaute TRF16, para programas que só leem esse"));
@@ -129,6 +144,7 @@ QWidget *RoundsPanel::createRounds(QWidget *content)
     auto *second = new QHBoxLayout;
     second->addWidget(lblProgress, 1);
     second->addWidget(cmdPrint);
+    second->addWidget(cmdPrintTables);
     second->addWidget(cmdExport);
     layout->addLayout(second);
 
@@ -148,6 +164,9 @@ QWidget *RoundsPanel::createRounds(QWidget *content)
     connect(cmdUndo, &QPushButton::clicked, this, &RoundsPanel::cmdUndo_Click);
     connect(cmdExport, &QPushButton::clicked, this, &RoundsPanel::cmdExport_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &RoundsPanel::cmdPrint_Click);
+    connect(mnuStandings, &QAction::triggered, this, [this] { printSheet(&standingsSheet); });
+    connect(mnuCrosstable, &QAction::triggered, this, [this] { printSheet(&crosstableSheet); });
+    connect(mnuWallChart, &QAction::triggered, this, [this] { printSheet(&wallChartSheet); });
     connect(spnRound, &QSpinBox::valueChanged, this, &RoundsPanel::spnRound_Change);
     connect(grdBoards, &ResultsTable::resultTyped, this, &RoundsPanel::grdBoards_Result);
     connect(grdBoards, &ResultsTable::confirmed, this, &RoundsPanel::grdBoards_Confirm);
@@ -259,6 +278,8 @@ void RoundsPanel::refresh()
     cmdUndo->setEnabled(open && !busy && m_event->canUndoPairing());
     cmdExport->setEnabled(open && !m_event->event().players.empty());
     cmdPrint->setEnabled(open && m_event->pairedRounds() > 0);
+    cmdPrintTables->setEnabled(open && !m_event->event().players.empty());
+    mnuWallChart->setEnabled(open && m_event->pairedRounds() > 0);
     const int paired = open ? m_event->pairedRounds() : 0;
     const QSignalBlocker quiet(spnRound);
     spnRound->setRange(paired > 0 ? 1 : 0, paired);
@@ -384,6 +405,7 @@ void RoundsPanel::setPrinting(PrintPreview *print)
 {
     m_print = print;
     cmdPrint->setVisible(m_print != nullptr);
+    cmdPrintTables->setVisible(m_print != nullptr);
 }
 
 // The round shown, as it stands: its results so far printed beside the boards.
@@ -396,6 +418,16 @@ void RoundsPanel::cmdPrint_Click()
     m_print->preview(this,
         { tr("%1 — rodada %2").arg(shown.event().name).arg(round), pairingSheetLayout(),
             [&shown, round](QPagedPaintDevice &device) { return paintPairingSheet(device, shown, round); } });
+}
+
+// The table as the event stands, laid out again for the preview's printer.
+void RoundsPanel::printSheet(Sheet (*build)(const RunningEvent &event))
+{
+    if (!m_print || !m_event)
+        return;
+    const Sheet sheet = build(*m_event);
+    m_print->preview(
+        this, { sheet.title, sheet.layout, [&sheet](QPagedPaintDevice &device) { return paintSheet(device, sheet); } });
 }
 
 // The event file stays TRF-2026; the export is a copy for programs that read only TRF16.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -28,6 +29,7 @@ class PrintPreview;
 namespace tournament {
 
 class EntrantsPanel;
+struct Sheet;
 class PairingThread;
 class PlayerLookup;
 class ResultsTable;
@@ -46,7 +48,8 @@ public:
     bool openEvent(const QString &path);
     const RunningEvent *event() const;
     bool pairing() const { return m_thread != nullptr; }
-    // With a printer's preview, the round's pairing sheet is printed.
+    // With a printer's preview, the round's pairing sheet is printed, and the standings, the
+    // crosstable and the wall chart.
     void setPrinting(PrintPreview *print);
     // With the offline FIDE list, players are found in it.
     void setLookup(PlayerLookup *lookup);
@@ -68,6 +71,7 @@ private:
     void cmdUndo_Click();
     void cmdExport_Click();
     void cmdPrint_Click();
+    void printSheet(Sheet (*build)(const RunningEvent &event));
     void pairingFinished();
     void spnRound_Change();
     void grdBoards_Result(int row, char result);
@@ -90,6 +94,8 @@ private:
     QPushButton *cmdUndo = nullptr;
     QPushButton *cmdExport = nullptr;
     QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdPrintTables = nullptr;
+    QAction *mnuWallChart = nullptr;
     QLabel *lblProgress = nullptr;
 };
 

@@ -3453,6 +3453,59 @@ The current list stays in use until the new one is complete.</translation>
     </message>
 </context>
 <context>
+    <name>zul::tournament::CrosstableSheet</name>
+    <message>
+        <source>b</source>
+        <comment>brancas</comment>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <comment>pretas</comment>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>bye %1</source>
+        <translation>bye %1</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation>Pts</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>12b1: contra o nº 12, de brancas, venceu (p: de pretas); + e −: partida ganha e perdida por W.O.; bye: rodada sem adversário, com os pontos que deu; —: ausente.</source>
+        <translation>12w1: against no. 12, with white, won (b: with black); + and −: game won and lost by forfeit; bye: round without an opponent, with the points it gave; —: absent.</translation>
+    </message>
+    <message>
+        <source>Tabela cruzada</source>
+        <translation>Crosstable</translation>
+    </message>
+    <message>
+        <source>Tabela cruzada — %1</source>
+        <translation>Crosstable — %1</translation>
+    </message>
+    <message>
+        <source>%1 jogadores, %2 de %3 rodadas emparceiradas</source>
+        <translation>%1 players, %2 of %3 rounds paired</translation>
+    </message>
+</context>
+<context>
     <name>zul::tournament::DefaultsNote</name>
     <message>
         <source>O arquivo não indica desempates</source>
@@ -3651,15 +3704,15 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>Na próxima rodada a emparceirar o jogador perde por W.O. a partida da tabela; de novo, cancela</source>
-        <translation>In the next round to pair the player loses the table's game by forfeit; again, cancels it</translation>
+        <translation>In the next round to pair the player loses the table&apos;s game by forfeit; again, cancels it</translation>
     </message>
     <message>
         <source>Todos contra todos já emparceirado: não entram jogadores, pois a tabela de Berger foi fixada pelo número de jogadores; todos se enfrentam, sem encontro proibido; quem se retira ou falta a uma rodada perde por W.O. as partidas da tabela.</source>
-        <translation>Round robin already paired: no player enters, as the Berger table was fixed by the number of players; everyone meets everyone, with no forbidden pairs; whoever withdraws or is away from a round loses the table's games by forfeit.</translation>
+        <translation>Round robin already paired: no player enters, as the Berger table was fixed by the number of players; everyone meets everyone, with no forbidden pairs; whoever withdraws or is away from a round loses the table&apos;s games by forfeit.</translation>
     </message>
     <message>
         <source>Todos contra todos: os jogadores entram até a rodada 1 ser emparceirada; todos se enfrentam, sem encontro proibido; quem se retira ou falta a uma rodada perde por W.O. as partidas da tabela.</source>
-        <translation>Round robin: players enter until round 1 is paired; everyone meets everyone, with no forbidden pairs; whoever withdraws or is away from a round loses the table's games by forfeit.</translation>
+        <translation>Round robin: players enter until round 1 is paired; everyone meets everyone, with no forbidden pairs; whoever withdraws or is away from a round loses the table&apos;s games by forfeit.</translation>
     </message>
     <message>
         <source>ausente na rodada %1: perde por W.O.</source>
@@ -4390,6 +4443,17 @@ The current list stays in use until the new one is complete.</translation>
     </message>
 </context>
 <context>
+    <name>zul::tournament::PrintedSheet</name>
+    <message>
+        <source>%1 (continuação)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>zul::tournament::ReportExport</name>
     <message>
         <source>Não foi possível gravar %1: %2</source>
@@ -4774,6 +4838,26 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>folga, sem ponto</source>
         <translation>free round, no point</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;quadros</source>
+        <translation>Print &amp;more tables</translation>
+    </message>
+    <message>
+        <source>Classificação, tabela cruzada e quadro de resultados, vistos antes de imprimir</source>
+        <translation>Standings, crosstable and wall chart, previewed before printing</translation>
+    </message>
+    <message>
+        <source>&amp;Classificação...</source>
+        <translation>&amp;Standings...</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela cruzada...</source>
+        <translation>&amp;Crosstable...</translation>
+    </message>
+    <message>
+        <source>&amp;Quadro de resultados...</source>
+        <translation>&amp;Wall chart...</translation>
     </message>
 </context>
 <context>
@@ -5216,6 +5300,37 @@ The current list stays in use until the new one is complete.</translation>
     </message>
 </context>
 <context>
+    <name>zul::tournament::StandingsSheet</name>
+    <message>
+        <source>Classificação</source>
+        <translation>Standings</translation>
+    </message>
+    <message>
+        <source>Classificação — %1</source>
+        <translation>Standings — %1</translation>
+    </message>
+    <message>
+        <source>Antes da primeira rodada</source>
+        <translation>Before the first round</translation>
+    </message>
+    <message>
+        <source>Depois da rodada %1 de %2</source>
+        <translation>After round %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tít</source>
+        <translation>Tit</translation>
+    </message>
+    <message>
+        <source>%1: %2 (art. %3)</source>
+        <translation>%1: %2 (art. %3)</translation>
+    </message>
+    <message>
+        <source>Problema do arquivo: %1</source>
+        <translation>Problem of the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>zul::tournament::TieBreaks</name>
     <message>
         <source>bye do emparceiramento</source>
@@ -5604,7 +5719,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>folga do todos contra todos, sem ponto</source>
-        <translation>round robin's free round, no point</translation>
+        <translation>round robin&apos;s free round, no point</translation>
     </message>
 </context>
 <context>
@@ -6194,6 +6309,37 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>lido de novo, o arquivo não dá os mesmos problemas.</source>
         <translation>read again, the file does not give the same problems.</translation>
+    </message>
+</context>
+<context>
+    <name>zul::tournament::WallChartSheet</name>
+    <message>
+        <source>Quadro de resultados</source>
+        <translation>Wall chart</translation>
+    </message>
+    <message>
+        <source>Quadro de resultados — %1</source>
+        <translation>Wall chart — %1</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Brancas</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Pretas</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Rodada %1</source>
+        <translation>Round %1</translation>
     </message>
 </context>
 </TS>

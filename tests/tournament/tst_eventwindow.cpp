@@ -68,6 +68,8 @@ private Q_SLOTS:
     void thePairingSheetTakesThePagesItsBoardsNeed_data();
     void thePairingSheetTakesThePagesItsBoardsNeed();
     void aRoundRobinSaysWhatItDoesNotOffer();
+    void theEventsTablesPrintFromTheirMenuByKeyboard_data();
+    void theEventsTablesPrintFromTheirMenuByKeyboard();
 
 private:
     template<typename Control = QWidget> Control *control(const char *name) const
@@ -474,6 +476,53 @@ void EventWindowTest::aRoundRobinSaysWhatItDoesNotOffer()
     QCOMPARE(panel.event()->pairedRounds(), 0);
     QCOMPARE(entrants->item(2, 6)->text(), QStringLiteral("ausente na rodada 1: perde por W.O."));
     QVERIFY(add->isEnabled());
+}
+
+void EventWindowTest::theEventsTablesPrintFromTheirMenuByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("orientation");
+    // clang-format off
+    QTest::newRow("standings") << int(Qt::Key_C) << "Classificação — Aberto da Impressão" << int(QPageLayout::Portrait);
+    QTest::newRow("crosstable") << int(Qt::Key_T) << "Tabela cruzada — Aberto da Impressão" << int(QPageLayout::Landscape);
+    QTest::newRow("wall chart") << int(Qt::Key_Q) << "Quadro de resultados — Aberto da Impressão" << int(QPageLayout::Portrait);
+    // clang-format on
+}
+
+// Alt+Q opens the menu beside the pairing sheet's button; the item's letter previews its table.
+void EventWindowTest::theEventsTablesPrintFromTheirMenuByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    QFETCH(int, orientation);
+    const QString path = folder.filePath(QStringLiteral("tables.trf"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(QStringLiteral(ZUL_FIXTURES "/print_swiss.trf"), path));
+    FakePrintPreview print;
+    RoundsPanel panel(files, messageBoxes);
+    panel.setPrinting(&print);
+    QVERIFY(panel.openEvent(path));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    auto *button = childControl<QPushButton>(&panel, "cmdPrintTables");
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&poll, key] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            poll.stop();
+            QTest::keyClick(menu, Qt::Key(key));
+        }
+    });
+    poll.start();
+    QTest::keyClick(&panel, Qt::Key_Q, Qt::AltModifier);
+    QTRY_COMPARE(print.jobs.size(), 1);
+    QCOMPARE(print.jobs[0].title, title);
+    QVERIFY(print.jobs[0].painted);
+    QCOMPARE(print.jobs[0].pages, 1);
+    QCOMPARE(int(print.jobs[0].layout.orientation()), orientation);
+    QVERIFY(messageBoxes.shown.isEmpty());
 }
 
 QTEST_MAIN(EventWindowTest)
