@@ -1,8 +1,8 @@
 #include "entrantspanel.h"
 
 #include "eventtables.h"
+#include "gameinput.h"
 #include "messageboxes.h"
-#include "trfpoints.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -298,7 +298,7 @@ void EntrantsPanel::showEntrants()
         setCell(grdEntrants, row, FederationColumn, player.federation);
         setCell(grdEntrants, row, RatingColumn, player.rating > 0 ? QString::number(player.rating) : QString(),
             Qt::AlignRight);
-        setCell(grdEntrants, row, PointsColumn, halvesWritten(halves), Qt::AlignRight);
+        setCell(grdEntrants, row, PointsColumn, fide::halvesText(halves), Qt::AlignRight);
         setCell(grdEntrants, row, StateColumn, state);
         if (player.rank == selected && grdEntrants->currentRow() != row)
             grdEntrants->setCurrentCell(row, NameColumn);

@@ -1,7 +1,7 @@
 #include "pairingsheet.h"
 
 #include "eventtables.h"
-#include "trfpoints.h"
+#include "gameinput.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -40,7 +40,7 @@ bool paintPairingSheet(QPagedPaintDevice &device, const RunningEvent &event, int
                                  .arg(player.rank)
                                  .arg(player.name)
                                  .arg(player.rating > 0 ? QString::number(player.rating) : QStringLiteral("-"))
-                                 .arg(halvesWritten(halves));
+                                 .arg(fide::halvesText(halves));
     }
     QFont font(QStringLiteral("Sans Serif"));
     font.setPointSizeF(10);

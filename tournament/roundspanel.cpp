@@ -4,6 +4,7 @@
 #include "entrantspanel.h"
 #include "eventtables.h"
 #include "filedialogs.h"
+#include "gameinput.h"
 #include "messageboxes.h"
 #include "neweventdialog.h"
 #include "pairingsheet.h"
@@ -12,7 +13,6 @@
 #include "resultstable.h"
 #include "roundrobinrules.h"
 #include "standingssheet.h"
-#include "trfpoints.h"
 #include "trfwriter.h"
 #include "wallchartsheet.h"
 
@@ -295,7 +295,7 @@ QString RoundsPanel::playerText(int rank) const
             int halves = 0;
             for (const RoundEntry &entry : player.rounds)
                 halves += entry.halves();
-            return QStringLiteral("%1 %2 (%3)").arg(rank).arg(player.name, halvesWritten(halves));
+            return QStringLiteral("%1 %2 (%3)").arg(rank).arg(player.name, fide::halvesText(halves));
         }
     }
     return QString::number(rank);
@@ -322,7 +322,7 @@ void RoundsPanel::showBoards()
         int halves = 0;
         for (const RoundEntry &entry : player.rounds)
             halves += entry.halves();
-        names[player.rank] = QStringLiteral("%1 %2 (%3)").arg(player.rank).arg(player.name, halvesWritten(halves));
+        names[player.rank] = QStringLiteral("%1 %2 (%3)").arg(player.rank).arg(player.name, fide::halvesText(halves));
     }
     for (int row = 0; row < int(m_boards.size()); ++row) {
         const BoardResult &board = m_boards[std::size_t(row)];

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
 
 using namespace zul::tournament;
@@ -236,6 +237,26 @@ void EventWindowTest::anEventRunByKeyboardFromNewFileToLastRound()
         for (const BoardResult &board : back.boards(round))
             read.push_back({ board.white, board.black, board.result });
         QCOMPARE(read, games[std::size_t(round - 1)]);
+    }
+    // Points as the user writes them: "1,5", not the file's "1.5", on the players' list and the
+    // boards alike.
+    auto *entrants = control<QTableWidget>("grdEntrants");
+    std::map<int, QString> written;
+    for (const TrfPlayer &player : back.event().players) {
+        QString points = player.points;
+        if (points.endsWith(QStringLiteral(".0")))
+            points.chop(2);
+        written[player.rank] = points.replace(u'.', u',');
+        QCOMPARE(entrants->item(player.rank - 1, 5)->text(), written[player.rank]);
+    }
+    QVERIFY(
+        std::any_of(written.begin(), written.end(), [](const auto &points) { return points.second.contains(u','); }));
+    for (int row = 0; row < boards->rowCount(); ++row) {
+        for (const int column : { 1, 3 }) {
+            const QString name = boards->item(row, column)->text();
+            QVERIFY2(name.endsWith(QStringLiteral(" (%1)").arg(written[name.section(u' ', 0, 0).toInt()])),
+                qPrintable(name));
+        }
     }
     TrfReading reading = readTrfFile(path);
     QVERIFY(std::holds_alternative<TrfEvent>(reading));
