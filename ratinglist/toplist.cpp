@@ -5,6 +5,7 @@
 #include "sqlitedatabase.h"
 #include "storeconnection.h"
 
+#include <algorithm>
 #include <array>
 #include <sqlite3.h>
 #include <string>
@@ -106,6 +107,14 @@ MonthList RatingListStore::top(const ListQuery &query)
     const bool gamesOfTheirMonth = list->gamesOfTheirMonth();
     RatingFloor floor(limit);
     MonthList kept(monthOfNumber(asked), federation);
+    // Room for the world's players at once, rather than growing by doubling: pages not written
+    // take no memory.
+    for (const ListInfo &info : list->held) {
+        if (world && !lookUp && monthNumber(info.month) == asked) {
+            const auto expected = std::size_t(std::max<qint64>(0, query.ratedOnly ? info.ratedPlayers : info.players));
+            kept.reserve(expected, expected * 24);
+        }
+    }
     // The player's texts, read on the player's first row before the statement moves past it.
     std::string texts;
     std::array<std::size_t, 3> lengths {};
@@ -151,8 +160,12 @@ MonthList RatingListStore::top(const ListQuery &query)
     };
 
     // Read through the page cache, not the file's mapping, as rows() does: a pass over every
-    // page would leave the tables resident.
-    list->db.exec("PRAGMA mmap_size=0");
+    // page would leave the tables resident. A pass reads each page once: a small cache serves it.
+    list->db.exec("PRAGMA mmap_size=0; PRAGMA cache_size=-1024");
+    const auto restore = [list] {
+        list->db.exec(Connection::MapSize);
+        list->db.exec(Connection::CacheSize);
+    };
     int status = SQLITE_ROW;
     int lookedUp = SQLITE_OK;
     while (lookedUp == SQLITE_OK && (status = rows.step()) == SQLITE_ROW) {
@@ -183,7 +196,7 @@ MonthList RatingListStore::top(const ListQuery &query)
         failed(status);
         return MonthList::cutShort(MonthList::Ending::Failed, m_problem);
     }
-    list->db.exec(Connection::MapSize);
+    restore();
     kept.sortByRating(sortKind, limit);
     return kept;
 }
