@@ -7,6 +7,7 @@
 #include "ratingliststore.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -85,7 +86,9 @@ public:
     void text(std::string_view utf8)
     {
         const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
-        if (bytes.isValidUtf8()) {
+        // Most names are ASCII, told at once.
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+        if (ascii || bytes.isValidUtf8()) {
             m_block.append(utf8);
         } else {
             const QByteArray shown = QString::fromUtf8(bytes).toLocal8Bit();

@@ -51,26 +51,27 @@ private:
 };
 
 // The rows of the months up to ?1 in order of ID and month. A row of the oldest month held (?2)
-// changes no row before it, so only those that may pass come back: listed, active when ?3 is
-// the inactive flag, rated in the kind when ?4. Every row is of a month held: removing a month
-// hands its rows to the next.
-std::string statement(bool world, bool withTexts, int kind)
+// changes no row before it, so only those that may pass come back: listed, and active or rated
+// in the kind when the query asks it; the cheapest test first, as most rows fail it. Every row is
+// of a month held: removing a month hands its rows to the next.
+std::string statement(const ListQuery &query, bool world, bool withTexts, int kind)
 {
-    const std::string rated = std::string("r.") + (kind == 1 ? "rapid" : kind == 2 ? "blitz" : "standard");
-    const std::string mayPass
-        = "(r.m > ?2 OR (r.details >= 0 AND r.details & ?3 = 0 AND (?4 = 0 OR " + rated + " IS NOT NULL)))";
+    std::string mayPass;
+    if (query.ratedOnly)
+        mayPass += std::string("r.") + (kind == 1 ? "rapid" : kind == 2 ? "blitz" : "standard") + " IS NOT NULL AND ";
+    mayPass += "r.details >= 0";
+    if (query.activeOnly)
+        mayPass += " AND r.details & " + std::to_string(packed::details({}, "i", 0)) + " = 0";
+    const std::string where = "(" + mayPass + " OR r.m > ?2) AND r.m <= ?1";
     const char *figures = "r.m, r.details, r.standard, r.rapid, r.blitz";
     if (!world)
         return std::string("SELECT p.id, ") + figures
-            + ", p.name, p.fed, p.titles FROM player p JOIN rating r ON r.id = p.id AND r.m <= ?1 "
-              "WHERE p.fed = ?5 AND "
-            + mayPass + " ORDER BY p.id, r.m";
+            + ", p.name, p.fed, p.titles FROM player p JOIN rating r ON r.id = p.id WHERE p.fed = ?3 AND " + where
+            + " ORDER BY p.id, r.m";
     if (!withTexts)
-        return std::string("SELECT r.id, ") + figures + " FROM rating r WHERE r.m <= ?1 AND " + mayPass
-            + " ORDER BY r.id, r.m";
+        return std::string("SELECT r.id, ") + figures + " FROM rating r WHERE " + where + " ORDER BY r.id, r.m";
     return std::string("SELECT r.id, ") + figures
-        + ", p.name, p.fed, p.titles FROM rating r JOIN player p ON p.id = r.id WHERE r.m <= ?1 AND " + mayPass
-        + " ORDER BY r.id, r.m";
+        + ", p.name, p.fed, p.titles FROM rating r JOIN player p ON p.id = r.id WHERE " + where + " ORDER BY r.id, r.m";
 }
 
 } // namespace
@@ -90,18 +91,16 @@ MonthList RatingListStore::top(const ListQuery &query)
     // A title asked is read in the texts before the rating is weighed.
     const bool lookUp = world && limit > 0 && limit <= FewRows && query.title.isEmpty();
 
-    SqliteStatement rows = list->db.prepare(statement(world, !lookUp, sortKind).c_str());
+    SqliteStatement rows = list->db.prepare(statement(query, world, !lookUp, sortKind).c_str());
     if (!rows.isValid()) {
         failed(list->db.errorCode());
         return MonthList::cutShort(MonthList::Ending::Failed, m_problem);
     }
     rows.bind(1, asked);
     rows.bind(2, monthNumber(list->held.front().month));
-    rows.bind(3, query.activeOnly ? packed::details({}, "i", 0) : 0);
-    rows.bind(4, query.ratedOnly ? 1 : 0);
     const QByteArray fedText = federation.toUtf8();
     if (!world)
-        rows.bindText(5, std::string_view(fedText.constData(), std::size_t(fedText.size())));
+        rows.bindText(3, std::string_view(fedText.constData(), std::size_t(fedText.size())));
 
     const ListFilter filter(query, asked / 12);
     const bool gamesOfTheirMonth = list->gamesOfTheirMonth();

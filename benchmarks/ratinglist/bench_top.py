@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Times the command line's top list of the world, `rating-zul --top all`, at its default limit
 (100) and at a limit past every player (the whole list), each run a process of its own: prints
-the median and the least time, the highest peak resident memory of the runs, and the lines and a
-digest of what it wrote, so that two builds can be told to print the same bytes.
+the median and the least time, the median processor time (user and system, steadier on a shared
+machine), the highest peak resident memory of the runs, and the lines and a digest of what it
+wrote, so that two builds can be told to print the same bytes.
 
 Usage: bench_top.py PROGRAM DATABASE [runs]   (DATABASE: one a full list was imported into, for
        instance by rating-zul --import-rating-list on generate_list.py's list; run it under
@@ -34,7 +35,7 @@ def run_once(program, home, extra):
     seconds = time.perf_counter() - started
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{program} --top all {' '.join(extra)} failed: {os.waitstatus_to_exitcode(status)}")
-    return seconds, usage.ru_maxrss, lines, digest.hexdigest()[:16]
+    return seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, lines, digest.hexdigest()[:16]
 
 
 def main():
@@ -51,12 +52,14 @@ def main():
         (folder / "ratinglist.sqlite").symlink_to(database)
         for name, extra in LIMITS:
             figures = [run_once(program, home, extra) for _ in range(runs)]
-            times = [seconds for seconds, _, _, _ in figures]
-            peak = max(rss for _, rss, _, _ in figures)
-            outputs = {(lines, digest) for _, _, lines, digest in figures}
+            times = [seconds for seconds, _, _, _, _ in figures]
+            processor = statistics.median(cpu for _, cpu, _, _, _ in figures)
+            peak = max(rss for _, _, rss, _, _ in figures)
+            outputs = {(lines, digest) for _, _, _, lines, digest in figures}
             (lines, digest), = outputs if len(outputs) == 1 else [("differing", "differing")]
             print(f"--top all, {name}: median {statistics.median(times):.3f} s, least {min(times):.3f} s "
-                  f"over {runs} runs; peak resident {peak / 1024:.1f} MB; {lines} lines, sha256 {digest}")
+                  f"over {runs} runs, processor {processor:.3f} s; peak resident {peak / 1024:.1f} MB; "
+                  f"{lines} lines, sha256 {digest}")
     return 0
 
 
