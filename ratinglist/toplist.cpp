@@ -88,7 +88,7 @@ MonthList RatingListStore::top(const ListQuery &query)
     const bool world = federation.isEmpty();
     const std::size_t limit = query.limit > 0 ? std::size_t(query.limit) : 0;
     const int sortKind = query.kind == 1 ? 1 : query.kind == 2 ? 2 : 0;
-    // A title asked is read in the texts before the rating is weighed.
+    // A title asked is read in the texts, which a look-up reads only for the rows kept.
     const bool lookUp = world && limit > 0 && limit <= FewRows && query.title.isEmpty();
 
     SqliteStatement rows = list->db.prepare(statement(query, world, !lookUp, sortKind).c_str());
@@ -181,9 +181,13 @@ MonthList RatingListStore::top(const ListQuery &query)
         now.have = true;
         now.month = int(rows.integer(1));
         now.details = rows.integer(2);
-        for (std::size_t kind = 0; kind < 3; ++kind) {
-            const int column = 3 + int(kind);
-            now.kinds[kind] = rows.optionalInt(column) ? std::optional(rows.integer(column)) : std::nullopt;
+        now.kinds[std::size_t(sortKind)] = rows.optionalInteger(3 + sortKind);
+        // A row below the floor is not kept whether it holds or a later row takes its place: its
+        // other kinds are not read.
+        const bool mayBeKept = floor.admits(MonthList::kindOf(now, sortKind).rating.value_or(0));
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kind != sortKind)
+                now.kinds[std::size_t(kind)] = mayBeKept ? rows.optionalInteger(3 + kind) : std::nullopt;
         }
     }
     if (lookedUp == SQLITE_OK && status == SQLITE_DONE)
