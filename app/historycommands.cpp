@@ -7,7 +7,11 @@
 #include "ratingliststore.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace zul {
 
@@ -64,6 +68,57 @@ QString games(const ratinglist::KindRating &kind)
 {
     return kind.rating ? QString::number(kind.games) : QString();
 }
+
+// A table of hundreds of thousands of lines written as it is laid out, in blocks, without a
+// string of its own for each cell. The texts are the database's UTF-8, written as they are when
+// they are valid, as a QString would have them otherwise.
+class BlockWriter {
+public:
+    explicit BlockWriter(std::FILE *stream)
+        : m_stream(stream)
+    {
+        m_block.reserve(BlockSize + 4096);
+    }
+    BlockWriter(const BlockWriter &) = delete;
+    BlockWriter &operator=(const BlockWriter &) = delete;
+    ~BlockWriter() { flush(); }
+
+    void text(std::string_view utf8)
+    {
+        const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+        // Most names are ASCII, told at once.
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+        if (ascii || bytes.isValidUtf8()) {
+            m_block.append(utf8);
+        } else {
+            const QByteArray shown = QString::fromUtf8(bytes).toLocal8Bit();
+            m_block.append(shown.constData(), std::size_t(shown.size()));
+        }
+        if (m_block.size() >= BlockSize)
+            flush();
+    }
+    void text(const QByteArray &utf8) { text(std::string_view(utf8.constData(), std::size_t(utf8.size()))); }
+    void number(qint64 value)
+    {
+        char digits[24];
+        const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+        m_block.append(digits, written.ptr);
+    }
+    void tab() { m_block.push_back('\t'); }
+    void endLine() { m_block.push_back('\n'); }
+    void flush()
+    {
+        if (!m_block.empty())
+            std::fwrite(m_block.data(), 1, m_block.size(), m_stream);
+        m_block.clear();
+        std::fflush(m_stream);
+    }
+
+private:
+    static constexpr std::size_t BlockSize = 64 * 1024;
+    std::FILE *m_stream;
+    std::string m_block;
+};
 
 } // namespace
 
@@ -134,7 +189,7 @@ int topCommand(const QString &federation, const QString &kind, const QString &li
     query.ratedOnly = true;
     query.activeOnly = true;
     query.limit = count;
-    const std::vector<ratinglist::ListRow> rows = store.list(query);
+    const ratinglist::MonthList rows = store.top(query);
     if (listFailed(store))
         return statusOf(store);
     if (rows.empty()) {
@@ -143,20 +198,35 @@ int topCommand(const QString &federation, const QString &kind, const QString &li
                 .arg(AppInfo::commandName(), kinds.at(kindIndex), federation));
         return 1;
     }
-    QString text = QStringLiteral("Posição\tID FIDE\tNome\tFederação\tTítulo\tRating\tPartidas\tNascimento\n");
-    int place = 0;
-    for (const ratinglist::ListRow &row : rows) {
-        const ratinglist::ListedPlayer &player = row.player;
-        const ratinglist::KindRating &rating = kindIndex == 1 ? player.rapid
-            : kindIndex == 2                                  ? player.blitz
-                                                              : player.standard;
-        text += QStringList { QString::number(++place), QString::number(player.id), player.name, player.federation,
-            player.title.isEmpty() ? player.womanTitle : player.title, cell(rating), games(rating),
-            player.birthYear ? QString::number(*player.birthYear) : QString() }
-                    .join(u'\t')
-            + u'\n';
+    BlockWriter out(stdout);
+    out.text(QStringLiteral("Posição\tID FIDE\tNome\tFederação\tTítulo\tRating\tPartidas\tNascimento\n").toUtf8());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const ratinglist::MonthList::Entry entry = rows.entry(at);
+        const ratinglist::KindRating rating = ratinglist::MonthList::kindOf(entry.now, kindIndex);
+        const std::optional<int> born = ratinglist::MonthList::detailsOf(entry.now.details).birthYear;
+        out.number(qint64(at) + 1);
+        out.tab();
+        out.number(entry.id);
+        out.tab();
+        out.text(rows.name(at));
+        out.tab();
+        out.text(rows.federation(at));
+        out.tab();
+        out.text(rows.shownTitle(at));
+        out.tab();
+        if (rating.rating) {
+            out.number(*rating.rating);
+            out.tab();
+            out.number(rating.games);
+        } else {
+            out.tab();
+        }
+        out.tab();
+        if (born)
+            out.number(*born);
+        out.endLine();
     }
-    print(stdout, text);
+    out.flush();
     return 0;
 }
 

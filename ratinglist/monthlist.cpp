@@ -124,18 +124,26 @@ void MonthList::sortByRating(int kind, std::size_t limit)
 {
     std::vector<int> ratings(m_rows.size());
     std::vector<std::uint64_t> heads(m_rows.size());
+    // The rows counted by rating, the highest first, to place each rating's rows at once: a list
+    // of the world holds a few thousand ratings, each shared by hundreds of players, and only the
+    // names of one rating are compared.
+    std::vector<std::uint32_t> starts(packed::MaxRating + 2, 0u);
     for (std::size_t at = 0; at < m_rows.size(); ++at) {
         ratings[at]
             = packed::unpackKind(unpackedKind(m_rows[at].now[std::size_t(std::clamp(kind, 0, 2))])).rating.value_or(0);
         heads[at] = leadingBytes(name(at));
+        ++starts[std::size_t(packed::MaxRating - ratings[at] + 1)];
     }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
     std::vector<std::uint32_t> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0u);
+    {
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (std::size_t at = 0; at < m_rows.size(); ++at)
+            order[next[std::size_t(packed::MaxRating - ratings[at])]++] = std::uint32_t(at);
+    }
     // Names by their UTF-8 bytes, which is by their characters; most are told apart by the
     // first eight.
     const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        if (ratings[a] != ratings[b])
-            return ratings[a] > ratings[b];
         if (heads[a] != heads[b])
             return heads[a] < heads[b];
         if ((heads[a] & 0xff) != 0) {
@@ -145,10 +153,14 @@ void MonthList::sortByRating(int kind, std::size_t limit)
         return a < b;
     };
     const std::size_t kept = limit > 0 ? std::min(limit, m_rows.size()) : m_rows.size();
-    if (kept < order.size())
-        std::partial_sort(order.begin(), order.begin() + std::ptrdiff_t(kept), order.end(), before);
-    else
-        std::sort(order.begin(), order.end(), before);
+    for (std::size_t bucket = 0; bucket + 1 < starts.size() && starts[bucket] < kept; ++bucket) {
+        const auto first = order.begin() + std::ptrdiff_t(starts[bucket]);
+        const auto last = order.begin() + std::ptrdiff_t(starts[bucket + 1]);
+        if (starts[bucket + 1] > kept)
+            std::partial_sort(first, order.begin() + std::ptrdiff_t(kept), last, before);
+        else
+            std::sort(first, last, before);
+    }
     ratings = {};
     heads = {};
     if (kept < order.size()) {

@@ -101,6 +101,10 @@ public:
     MonthList rows(const ListQuery &query, const std::atomic_bool *cancel = nullptr);
     // The same rows, each built.
     std::vector<ListRow> list(const ListQuery &query);
+    // The first query.limit rows of rows(query) (all for 0), in its order, without the figures of
+    // the month before: what a top list prints. The database gives only the rows that may pass,
+    // and the texts of those that may still be among the first.
+    MonthList top(const ListQuery &query);
 
 private:
     class Connection;

@@ -94,6 +94,13 @@ std::optional<int> SqliteStatement::optionalInt(int column) const
     return sqlite3_column_int(m_statement, column);
 }
 
+std::optional<std::int64_t> SqliteStatement::optionalInteger(int column) const
+{
+    if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+        return std::nullopt;
+    return sqlite3_column_int64(m_statement, column);
+}
+
 QString SqliteStatement::text(int column) const
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));

@@ -39,6 +39,7 @@ public:
 
     std::int64_t integer(int column) const;
     std::optional<int> optionalInt(int column) const;
+    std::optional<std::int64_t> optionalInteger(int column) const;
     QString text(int column) const;
     // The column's bytes, valid until the next step.
     std::string_view view(int column) const;

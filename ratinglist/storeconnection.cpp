@@ -27,7 +27,7 @@ monthdb::Health RatingListStore::Connection::open(const QString &path, QString &
     if (const monthdb::Health health = monthdb::open(db, path, true, &problem); health != monthdb::Health::Ready)
         return health;
     db.exec(MapSize);
-    db.exec("PRAGMA cache_size=-16384");
+    db.exec(CacheSize);
     byId = db.prepare("SELECT m, details, standard, rapid, blitz FROM rating WHERE id = ?1 AND m <= ?2 "
                       "ORDER BY m DESC LIMIT 2");
     text = db.prepare("SELECT name, fed, titles FROM player WHERE id = ?1");

@@ -39,6 +39,8 @@ public:
     // Pages read in place from the file's mapping, not copied into a cache of their own: a
     // search reads a name for each of thousands of players.
     static constexpr const char *MapSize = "PRAGMA mmap_size=1073741824";
+    // The pages kept between questions; a pass over a whole table sets a smaller cache for itself.
+    static constexpr const char *CacheSize = "PRAGMA cache_size=-16384";
 
     std::optional<FileIdentity> identity;
     SqliteDatabase db;

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void aKilledImportLosesNothing();
     void monthsPrintAsTables_data();
     void monthsPrintAsTables();
+    void theWorldsTopListPrintsTitlesAndTies_data();
+    void theWorldsTopListPrintsTitlesAndTies();
     void aDamagedListHasAStatusOfItsOwn_data();
     void aDamagedListHasAStatusOfItsOwn();
     void aDamagedPageOfTheNamesIsSaid();
@@ -216,6 +218,33 @@ void RatingListCommandsTest::monthsPrintAsTables()
         QCOMPARE(run({ "--player-history", "4100001" }).out.count(u'\n'), 2);
         QVERIFY(run({ "--find-player", "4100003" }).out.startsWith(QStringLiteral("4100003\tCharlie, Carla")));
     }
+}
+
+void RatingListCommandsTest::theWorldsTopListPrintsTitlesAndTies_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    const QString top = QStringLiteral("Posição\tID FIDE\tNome\tFederação\tTítulo\tRating\tPartidas\tNascimento\n");
+    // Alfa, Ari shares 2300 but is inactive; equal ratings follow the names, not the IDs.
+    // clang-format off
+    QTest::newRow("every active player") << QStringList { "--top", "all" }
+        << top + "1\t4200007\tFoxtrot, Fabio\tARG\tGM\t2500\t1\t1990\n2\t4200002\tBravo, Beto\tBRA\tGM\t2300\t0\t1980\n3\t4200001\tEcho, Eva\tBRA\tWGM\t2300\t5\t2000\n4\t4200006\tDelta, Dora\tBRA\tWIM\t2100\t3\t2008\n";
+    QTest::newRow("cut between equal ratings") << QStringList { "--top", "ALL", "--limit", "2" }
+        << top + "1\t4200007\tFoxtrot, Fabio\tARG\tGM\t2500\t1\t1990\n2\t4200002\tBravo, Beto\tBRA\tGM\t2300\t0\t1980\n";
+    QTest::newRow("rapid") << QStringList { "--top", "all", "--kind", "rapid", "--limit", "100000000" }
+        << top + "1\t4200006\tDelta, Dora\tBRA\tWIM\t2200\t2\t2008\n2\t4200004\tZulu, Zeca\tBRA\t\t2100\t4\t1960\n";
+    // clang-format on
+}
+
+void RatingListCommandsTest::theWorldsTopListPrintsTitlesAndTies()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QCOMPARE(run({ "--import-rating-list", fixture("month_d.txt"), "--month", "2026-12" }).code, 0);
+    const Run result = run(arguments);
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, QString());
 }
 
 void RatingListCommandsTest::aDamagedListHasAStatusOfItsOwn_data()

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void listsOfAnEarlierMonth_data();
     void listsOfAnEarlierMonth();
     void aLongListIsSortedWhole();
+    void aTopListIsTheListsHead_data();
+    void aTopListIsTheListsHead();
 
 private:
     QString database() const { return m_dir->filePath(QStringLiteral("data/ratinglist.sqlite")); }
@@ -75,6 +77,9 @@ private:
         importer.setMonth(month);
         return importer.import(fixture(name.toLatin1()));
     }
+    // A fixture, or a list the test writes: "long.txt" (writeLongList), "flags_moved.txt" (month_d
+    // a month later, no games played, Beto inactive and Ari active again).
+    QString listFile(const QString &name);
     // "id:standard" of each player listed in the month, by ID.
     QString monthSignature(RatingListStore &store, const QString &month);
 
@@ -953,6 +958,119 @@ void RatingListStoreTest::aLongListIsSortedWhole()
         QCOMPARE(top.entry(at).id, rows.entry(at).id);
         QCOMPARE(top.name(at), rows.name(at));
         QCOMPARE(top.row(at).player.federation, rows.row(at).player.federation);
+    }
+}
+
+QString RatingListStoreTest::listFile(const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    if (name == u"long.txt") {
+        if (!writeLongList(path, 20000))
+            return QString();
+    } else if (name == u"flags_moved.txt") {
+        QByteArray list = fixtureBytes("month_d.txt");
+        for (qsizetype at = list.indexOf("\r\n") + 2; at + 160 < list.size(); at = list.indexOf("\r\n", at) + 2) {
+            for (const int games : { 119, 132, 145 }) {
+                if (list.mid(at + games, 4).trimmed().size() > 0)
+                    list.replace(at + games, 4, "0   ");
+            }
+        }
+        const auto flagOf = [&list](const char *id) { return list.indexOf(id) + 158; };
+        list[flagOf("4200002")] = 'i';
+        list[flagOf("4200003")] = ' ';
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
+            return QString();
+    } else {
+        return fixture(name.toLatin1());
+    }
+    return path;
+}
+
+void RatingListStoreTest::aTopListIsTheListsHead_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "file month" to import, "-month" to remove
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("federation");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("activeOnly");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("count");
+    const QStringList d { "month_d.txt 2026-12" };
+    const QStringList moved { "month_d.txt 2026-12", "flags_moved.txt 2027-01" };
+    const QStringList three { "month_a.txt 2026-09", "month_b.txt 2026-10", "month_c.txt 2026-11" };
+    const QStringList longList { "long.txt 2026-10" };
+    // clang-format off
+    QTest::newRow("equal ratings by name, cut by the limit") << d << QString() << QString() << 0 << false << QString() << 3 << 3;
+    QTest::newRow("active only, cut inside equal ratings") << d << QString() << QString() << 0 << true << QString() << 2 << 2;
+    QTest::newRow("a federation, active only") << d << QString() << "bra" << 0 << true << QString() << 0 << 3;
+    QTest::newRow("a federation, limited") << d << QString() << "BRA" << 0 << false << QString() << 2 << 2;
+    QTest::newRow("a title") << d << QString() << QString() << 0 << false << "GM" << 1 << 1;
+    QTest::newRow("rapid, whole") << d << QString() << QString() << 1 << false << QString() << 0 << 2;
+    QTest::newRow("rapid, limited") << d << QString() << QString() << 1 << false << QString() << 1 << 1;
+    QTest::newRow("a later month's flags, whole") << moved << QString() << QString() << 0 << true << QString() << 0 << 4;
+    QTest::newRow("a later month's flags, limited") << moved << QString() << QString() << 0 << true << QString() << 3 << 3;
+    QTest::newRow("the month before it") << moved << "2026-12" << QString() << 0 << true << QString() << 0 << 4;
+    QTest::newRow("the month before it, limited") << moved << "2026-12" << QString() << 0 << true << QString() << 3 << 3;
+    QTest::newRow("a player away for a month") << three << "2026-10" << QString() << 0 << false << QString() << 0 << 3;
+    QTest::newRow("back after a month away, limited") << three << "2026-11" << QString() << 0 << false << QString() << 3 << 3;
+    QTest::newRow("a federation, a row carried on") << three << "2026-11" << "BRA" << 0 << false << QString() << 0 << 4;
+    QTest::newRow("the oldest month removed") << three + QStringList { "-2026-09" } << QString() << QString() << 0 << false << QString() << 0 << 4;
+    QTest::newRow("the oldest removed, limited") << three + QStringList { "-2026-09" } << "2026-10" << QString() << 0 << false << QString() << 2 << 2;
+    QTest::newRow("a month before any held") << three << "2026-01" << QString() << 0 << false << QString() << 10 << 0;
+    QTest::newRow("a federation without players") << d << QString() << "NOR" << 0 << false << QString() << 10 << 0;
+    QTest::newRow("a long list's head") << longList << QString() << QString() << 0 << true << QString() << 100 << 100;
+    QTest::newRow("a long list, many asked") << longList << QString() << QString() << 0 << true << QString() << 6000 << 6000;
+    QTest::newRow("a long list, whole") << longList << QString() << QString() << 0 << true << QString() << 0 << 20000;
+    // clang-format on
+}
+
+// A top list holds the same rows as the month's list cut at the limit, in its order, however it
+// was read.
+void RatingListStoreTest::aTopListIsTheListsHead()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, month);
+    QFETCH(QString, federation);
+    QFETCH(int, kind);
+    QFETCH(bool, activeOnly);
+    QFETCH(QString, title);
+    QFETCH(int, limit);
+    QFETCH(int, count);
+    for (const QString &step : steps) {
+        RatingListImporter importer(database());
+        importer.setMonth(step.section(u' ', 1));
+        const ImportResult result = step.startsWith(u'-') ? importer.removeMonth(step.mid(1))
+                                                          : importer.import(listFile(step.section(u' ', 0, 0)));
+        QVERIFY2(result.status == ImportResult::Status::Imported, qPrintable(step + u' ' + result.message));
+    }
+    RatingListStore store(database());
+    ListQuery query;
+    query.month = month;
+    query.federation = federation;
+    query.kind = kind;
+    query.activeOnly = activeOnly;
+    query.title = title;
+    query.ratedOnly = true;
+    query.limit = limit;
+    const MonthList top = store.top(query);
+    QCOMPARE(top.ending(), MonthList::Ending::Whole);
+    query.limit = 0;
+    const MonthList whole = store.rows(query);
+    QCOMPARE(top.size(), std::size_t(count));
+    QCOMPARE(top.size(), limit > 0 ? std::min(whole.size(), std::size_t(limit)) : whole.size());
+    QCOMPARE(top.month(), whole.month());
+    for (std::size_t at = 0; at < top.size(); ++at) {
+        const MonthList::Entry shown = top.entry(at);
+        const MonthList::Entry listed = whole.entry(at);
+        QCOMPARE(shown.id, listed.id);
+        QCOMPARE(shown.now.details, listed.now.details);
+        // The games of a row carried on from an earlier month are none, as the list shows them.
+        QCOMPARE(shown.now.kinds, listed.now.kinds);
+        QCOMPARE(top.name(at), whole.name(at));
+        QCOMPARE(top.federation(at), whole.federation(at));
+        QCOMPARE(top.shownTitle(at), whole.shownTitle(at));
     }
 }
 
