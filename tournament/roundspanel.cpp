@@ -414,7 +414,7 @@ void RoundsPanel::cmdExport_Click()
         m_messageBoxes.show(this, problem, QString(), MessageBoxes::Icon::Warning);
         return;
     }
-    const QStringList losses = trfWriteLosses(m_event->event());
+    const QStringList losses = trfWriteLosses(m_event->event(), TrfLayout::Trf16);
     lblProgress->setText(tr("Exportado em %1.").arg(QDir::toNativeSeparators(path)));
     if (!losses.isEmpty())
         m_messageBoxes.show(this,

@@ -4826,6 +4826,14 @@ The current list stays in use until the new one is complete.</translation>
         <source>%1 não foi gravado por este programa: confirme antes de gravar por cima dele.</source>
         <translation>%1 was not written by this program: confirm before writing over it.</translation>
     </message>
+    <message>
+        <source>Um bye se pede para uma rodada ainda não emparceirada: da %1 à %2.</source>
+        <translation>A bye is asked for a round not yet paired: from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Um bye de um ponto só se dá na próxima rodada a emparceirar.</source>
+        <translation>A one-point bye is given only in the next round to be paired.</translation>
+    </message>
 </context>
 <context>
     <name>zul::tournament::Standings</name>
@@ -6134,6 +6142,10 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>lido de novo, o arquivo não dá os mesmos problemas.</source>
         <translation>read again, the file does not give the same problems.</translation>
+    </message>
+    <message>
+        <source>nº %1, rodada %2: o TRF16 não tem o registro 240 do bye pedido para uma rodada não emparceirada, que fica de fora.</source>
+        <translation>no. %1, round %2: TRF16 has no 240 record for a bye asked for a round not yet paired, which is left out.</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,9 @@
 
 using namespace zul::tournament;
 
+Q_DECLARE_METATYPE(zul::tournament::PairingSystem)
+Q_DECLARE_METATYPE(zul::tournament::RateKind)
+
 namespace {
 
 QString boardsText(const zul::pairing::RoundPairing &pairing)
@@ -58,7 +61,7 @@ RunningEvent opened(const QString &path)
     return std::get<RunningEvent>(std::move(reading));
 }
 
-RunningEvent created(const QString &path, PairingSystem system, int rounds)
+RunningEvent created(const QString &path, PairingSystem system, int rounds, RateKind rate = RateKind::Standard)
 {
     EventSetup setup;
     setup.name = QStringLiteral("Aberto de Verão");
@@ -70,10 +73,19 @@ RunningEvent created(const QString &path, PairingSystem system, int rounds)
     setup.timeControl = QStringLiteral("90'+30\"");
     setup.rounds = rounds;
     setup.system = system;
+    setup.rate = rate;
     std::variant<RunningEvent, QString> made = RunningEvent::create(setup, path);
     if (const QString *why = std::get_if<QString>(&made))
         qFatal("the event was not created: %s", qPrintable(*why));
     return std::get<RunningEvent>(std::move(made));
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no file %s", qPrintable(path));
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
 }
 
 QStringList namesInOrder(const RunningEvent &event)
@@ -98,6 +110,9 @@ private Q_SLOTS:
     void pairingNumbersInTheInitialOrder();
     void aSwissEventPairedUndonePlayedAndReopened();
     void lateEntryWithdrawalAndRequestedBye();
+    void byesAskedForRoundsAhead();
+    void aNewEventWithoutPlayersReopens_data();
+    void aNewEventWithoutPlayersReopens();
     void aForbiddenPairIsNeverPaired();
     void aRoundRobinPlayedThrough();
     void aRoundRobinKeepsItsTableWhenAPlayerWithdraws();
@@ -350,6 +365,113 @@ void RunningEventTest::lateEntryWithdrawalAndRequestedBye()
     QCOMPARE(back.undoPairing(), QString());
     QVERIFY(back.withdrawn(3));
     QCOMPARE(opened(path).pairedRounds(), 2);
+}
+
+void RunningEventTest::byesAskedForRoundsAhead()
+{
+    const QString path = folder.filePath(QStringLiteral("ahead.trf"));
+    RunningEvent event = created(path, PairingSystem::Swiss, 4);
+    for (int at = 0; at < 6; ++at)
+        QCOMPARE(event.addPlayer(entry(QByteArray("Player ").append(char('A' + at)).constData(), 2000 - at * 10)),
+            QString());
+    // Before round 1: number 2 asks for half a point in round 3, number 4 to be away then; number
+    // 1 asks for round 4 and changes it to nothing; number 5 asks for round 2 and cancels.
+    QCOMPARE(event.requestBye(2, 'H', 3), QString());
+    QCOMPARE(event.requestBye(4, 'Z', 3), QString());
+    QCOMPARE(event.requestBye(1, 'H', 4), QString());
+    QCOMPARE(event.requestBye(1, 'Z', 4), QString());
+    QCOMPARE(event.requestBye(5, 'H', 2), QString());
+    QCOMPARE(event.requestBye(5, '?', 2), QString());
+    // A full point is the next round's alone; no round past the last.
+    QVERIFY(!event.requestBye(6, 'F', 3).isEmpty());
+    QVERIFY(!event.requestBye(6, 'H', 5).isEmpty());
+    QStringList records = fileLines(path).filter(QRegularExpression(QStringLiteral("^240")));
+    QCOMPARE(records,
+        (QStringList {
+            QStringLiteral("240 H   3    2"), QStringLiteral("240 F   3    4"), QStringLiteral("240 F   4    1") }));
+
+    // Reopened, the requests are there; rounds 1 and 2 pair everyone.
+    event = opened(path);
+    QVERIFY(event.ownFile());
+    QCOMPARE(event.requestedBye(2, 3), 'H');
+    QCOMPARE(event.requestedBye(4, 3), 'Z');
+    QCOMPARE(event.requestedBye(1, 4), 'Z');
+    QCOMPARE(event.requestedBye(5, 2), char(0));
+    for (int round = 1; round <= 2; ++round) {
+        QCOMPARE(event.pairNext(), QString());
+        QCOMPARE(int(event.boards(round).size()), 3);
+        for (const BoardResult &board : event.boards(round))
+            QCOMPARE(event.setResult(round, board.white, '1'), QString());
+        event = opened(path);
+    }
+    QVERIFY(!event.requestBye(2, '?', 2).isEmpty()); // paired already
+    QCOMPARE(int(event.event().players[1].rounds.size()), 2);
+
+    // Round 3: 2 and 4 have no board, 2 scores half a point; their record goes, round 4's stays.
+    QCOMPARE(event.pairNext(), QString());
+    const std::vector<BoardResult> boards = event.boards(3);
+    QCOMPARE(int(boards.size()), 2);
+    for (const BoardResult &board : boards) {
+        for (const int rank : { board.white, board.black })
+            QVERIFY(rank != 2 && rank != 4);
+    }
+    const auto unpaired = event.unpaired(3);
+    const std::map<int, char> absent(unpaired.begin(), unpaired.end());
+    QCOMPARE(absent, (std::map<int, char> { { 2, 'H' }, { 4, 'Z' } }));
+    records = fileLines(path).filter(QRegularExpression(QStringLiteral("^240")));
+    QCOMPARE(records, QStringList { QStringLiteral("240 F   4    1") });
+    const RunningEvent back = opened(path);
+    QVERIFY(back.ownFile());
+    QCOMPARE(back.event().players[1].rounds[2].result, 'H');
+    QCOMPARE(back.requestedBye(1, 4), 'Z');
+    // A withdrawal (here from the last round) takes the player's requests along: the line says it.
+    QCOMPARE(event.withdraw(1), QString());
+    QVERIFY(fileLines(path).filter(QRegularExpression(QStringLiteral("^240"))).isEmpty());
+    QCOMPARE(opened(path).event().players[0].rounds.size(), std::size_t(4));
+    QCOMPARE(opened(path).requestedBye(1, 4), 'Z');
+}
+
+void RunningEventTest::aNewEventWithoutPlayersReopens_data()
+{
+    QTest::addColumn<PairingSystem>("system");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<RateKind>("rate");
+    QTest::addColumn<QString>("rateRecord");
+    // clang-format off
+    QTest::newRow("Swiss, rapid")       << PairingSystem::Swiss      << 5 << RateKind::Rapid    << "ZRT rapid";
+    QTest::newRow("Swiss, standard")    << PairingSystem::Swiss      << 9 << RateKind::Standard << "ZRT standard";
+    QTest::newRow("round robin, blitz") << PairingSystem::RoundRobin << 0 << RateKind::Blitz    << "ZRT blitz";
+    // clang-format on
+}
+
+void RunningEventTest::aNewEventWithoutPlayersReopens()
+{
+    QFETCH(PairingSystem, system);
+    QFETCH(int, rounds);
+    QFETCH(RateKind, rate);
+    QFETCH(QString, rateRecord);
+    const QString path = folder.filePath(QStringLiteral("empty.trf"));
+    {
+        const RunningEvent made = created(path, system, rounds, rate);
+        QCOMPARE(made.rate(), rate);
+    }
+    QVERIFY(fileLines(path).contains(rateRecord));
+    QVERIFY(fileLines(path).filter(QRegularExpression(QStringLiteral("^001"))).isEmpty());
+    // The reports still refuse it: there is no one to report on.
+    QVERIFY(std::holds_alternative<TrfRefusal>(readTrfFile(path)));
+    RunningEvent back = opened(path);
+    QVERIFY(back.ownFile());
+    QVERIFY(back.event().players.empty());
+    QCOMPARE(back.event().name, QStringLiteral("Aberto de Verão"));
+    QCOMPARE(back.system(), system);
+    QCOMPARE(back.totalRounds(), rounds);
+    QCOMPARE(back.rate(), rate);
+    QVERIFY(!back.canPair());
+    QCOMPARE(back.addPlayer(entry("Alves, Bia", 2200)), QString());
+    const RunningEvent again = opened(path);
+    QCOMPARE(namesInOrder(again), QStringList { QStringLiteral("1 Alves, Bia") });
+    QCOMPARE(again.rate(), rate);
+    QVERIFY(std::holds_alternative<TrfEvent>(readTrfFile(path)));
 }
 
 void RunningEventTest::aForbiddenPairIsNeverPaired()

@@ -26,7 +26,11 @@ struct TrfRefusal {
 
 using TrfReading = std::variant<TrfEvent, TrfRefusal>;
 
-TrfReading readTrf(const QByteArray &bytes);
+// A report is refused without a player line; an event file the program wrote before its first
+// player is read (Optional) when every line of it is a header record.
+enum class TrfPlayers { Required, Optional };
+
+TrfReading readTrf(const QByteArray &bytes, TrfPlayers players = TrfPlayers::Required);
 TrfReading readTrfFile(const QString &path);
 
 } // namespace zul::tournament
