@@ -1,8 +1,9 @@
 #pragma once
 
 // The Rodadas tab's players: typed in (numbered in the initial order until the first pairing, late
-// entries after it) or edited, withdrawn, given the half-point bye they ask for in the next
-// round, or kept from meeting another. Each change goes through the tab, which writes the file.
+// entries after it) or edited, withdrawn, given the bye they ask for in a round not yet paired
+// (half a point or none), or kept from meeting another; the players found in the FIDE list come
+// with the rating of the event's rate. Each change goes through the tab, which writes the file.
 
 #include "playerlookup.h"
 #include "runningevent.h"
@@ -54,6 +55,7 @@ private:
     void cmdForbid_Click();
     void cmdFind_Click();
     void cboFound_Change();
+    void cboRate_Change();
 
     MessageBoxes &m_messageBoxes;
     Change m_change;
@@ -74,6 +76,8 @@ private:
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdWithdraw = nullptr;
     QPushButton *cmdBye = nullptr;
+    QComboBox *cboByePoints = nullptr;
+    QSpinBox *spnByeRound = nullptr;
     QPushButton *cmdForbid = nullptr;
     QSpinBox *spnForbidden = nullptr;
     QComboBox *cboRate = nullptr;

@@ -197,6 +197,9 @@ bool RoundsPanel::openEvent(const QString &path)
     pnlEntrants->startOver();
     refresh();
     spnRound->setValue(spnRound->maximum());
+    // An event without players yet is opened to be given them.
+    if (m_event->event().players.empty())
+        pnlEntrants->focusName();
     return true;
 }
 

@@ -3520,14 +3520,6 @@ The current list stays in use until the new one is complete.</translation>
         <translation>Wi&amp;thdraw</translation>
     </message>
     <message>
-        <source>Pedir &amp;bye (½ ponto)</source>
-        <translation>Request b&amp;ye (½ point)</translation>
-    </message>
-    <message>
-        <source>Bye de meio ponto na próxima rodada a emparceirar; de novo, cancela</source>
-        <translation>A half-point bye in the next round to pair; again, cancels it</translation>
-    </message>
-    <message>
         <source>Rating do torneio</source>
         <translation>The tournament&apos;s rating</translation>
     </message>
@@ -3627,6 +3619,38 @@ The current list stays in use until the new one is complete.</translation>
         <source>&amp;Gravar alterações</source>
         <translation>&amp;Save changes</translation>
     </message>
+    <message>
+        <source>Pedir &amp;bye</source>
+        <translation>Request b&amp;ye</translation>
+    </message>
+    <message>
+        <source>Bye do jogador selecionado na rodada ao lado, ainda não emparceirada; de novo, cancela</source>
+        <translation>A bye for the selected player in the round beside it, not yet paired; again, cancels it</translation>
+    </message>
+    <message>
+        <source>Valor do bye pedido</source>
+        <translation>Points of the requested bye</translation>
+    </message>
+    <message>
+        <source>de ½ ponto</source>
+        <translation>of ½ point</translation>
+    </message>
+    <message>
+        <source>sem ponto</source>
+        <translation>of no point</translation>
+    </message>
+    <message>
+        <source>na rodada:</source>
+        <translation>in round:</translation>
+    </message>
+    <message>
+        <source>Rodada do bye pedido</source>
+        <translation>Round of the requested bye</translation>
+    </message>
+    <message>
+        <source>bye de 1 ponto na rodada %1</source>
+        <translation>1-point bye in round %1</translation>
+    </message>
 </context>
 <context>
     <name>zul::tournament::EventLoader</name>
@@ -3716,6 +3740,22 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>Desempates do %1.</source>
         <translation>Tie-breaks of %1.</translation>
+    </message>
+    <message>
+        <source>clássico</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>rápido</source>
+        <translation>rapid</translation>
+    </message>
+    <message>
+        <source>relâmpago</source>
+        <translation>blitz</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ting do torneio:</source>
+        <translation>Event r&amp;ate:</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,12 @@ public:
     QString requestBye(int rank, char points, int round = 0);
     // What the player asked for in a round not yet paired: 'H', 'Z', 'F', or 0 for nothing.
     char requestedBye(int rank, int round) const;
+    // The rate the event is rated for, which the look-up in the FIDE list fills in.
+    QString setRate(RateKind rate)
+    {
+        m_event.rate = rate;
+        return changed();
+    }
     // Two players who are not to be paired with each other (a Swiss only), and the pair let meet
     // again.
     QString forbidPair(int first, int second);
