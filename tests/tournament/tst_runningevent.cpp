@@ -371,13 +371,16 @@ void RunningEventTest::byesAskedForRoundsAhead()
 {
     const QString path = folder.filePath(QStringLiteral("ahead.trf"));
     RunningEvent event = created(path, PairingSystem::Swiss, 4);
-    for (int at = 0; at < 6; ++at)
+    for (int at = 1; at < 6; ++at)
         QCOMPARE(event.addPlayer(entry(QByteArray("Player ").append(char('A' + at)).constData(), 2000 - at * 10)),
             QString());
-    // Before round 1: number 2 asks for half a point in round 3, number 4 to be away then; number
-    // 1 asks for round 4 and changes it to nothing; number 5 asks for round 2 and cancels.
-    QCOMPARE(event.requestBye(2, 'H', 3), QString());
-    QCOMPARE(event.requestBye(4, 'Z', 3), QString());
+    // Before round 1: number 1 asks for half a point in round 3, number 3 to be away then; a
+    // player entered above them all makes them numbers 2 and 4, their requests along.
+    QCOMPARE(event.requestBye(1, 'H', 3), QString());
+    QCOMPARE(event.requestBye(3, 'Z', 3), QString());
+    QCOMPARE(event.addPlayer(entry("Player A", 2000)), QString());
+    QCOMPARE(event.requestedBye(1, 3), char(0));
+    // Number 1 asks for round 4 and changes it to nothing; number 5 asks for round 2 and cancels.
     QCOMPARE(event.requestBye(1, 'H', 4), QString());
     QCOMPARE(event.requestBye(1, 'Z', 4), QString());
     QCOMPARE(event.requestBye(5, 'H', 2), QString());

@@ -544,6 +544,23 @@ void TrfWriterTest::requestedByesAndTheRateRoundTrip()
     QCOMPARE(losses.size(), 3);
     QVERIFY2(losses.at(2).contains(QStringLiteral("nº 2, rodada 4")), qPrintable(losses.at(2)));
     QVERIFY(readEvent(writeTrf(event, TrfLayout::Trf16)).rate == event.rate);
+
+    // Three hundred byes asked for one round go on lines a reader takes whole.
+    TrfEvent many = event;
+    many.absences = { { 9, 'H', {} } };
+    for (int rank = 1; rank <= 300; ++rank)
+        many.absences.front().ranks.push_back(rank);
+    const QByteArray manyWritten = writeTrf(many);
+    const QStringList manyLines = lines(manyWritten).filter(QRegularExpression(QStringLiteral("^240")));
+    QCOMPARE(manyLines.size(), 3);
+    for (const QString &line : manyLines)
+        QVERIFY(line.size() <= 91 + 120 * 10);
+    const TrfEvent manyAgain = readEvent(manyWritten);
+    int asked = 0;
+    for (int rank = 1; rank <= 300; ++rank)
+        asked += manyAgain.requestedAbsence(rank, 9) == 'H' ? 1 : 0;
+    QCOMPARE(asked, 300);
+    QCOMPARE(writeTrf(manyAgain), manyWritten);
 }
 
 void TrfWriterTest::whatReadsBackOtherwiseIsTold()

@@ -34,6 +34,8 @@ constexpr int LongestLine = FirstRoundAt - 1 + RoundWidth * 120;
 constexpr int ListFrom = 5, ListStep = 5, ListWidth = 4;
 // The 240 record: its type in 5, the round in 7-9, then the ranks in fields of four from 11.
 constexpr int AbsenceTypeAt = 5, AbsenceRound = 7, AbsenceRoundWidth = 3, AbsenceRanksFrom = 11;
+// So many ranks a line, the rest on lines of their own: a reader cuts a line past its longest.
+constexpr std::size_t AbsenceRanksALine = 100;
 
 enum class Align { Left, Right };
 
@@ -127,14 +129,19 @@ QString rateText(RateKind rate)
     return QStringLiteral("standard");
 }
 
-QString absenceLine(const TrfAbsence &absence)
+QStringList absenceLines(const TrfAbsence &absence)
 {
-    QString row = QStringLiteral("240");
-    put(row, AbsenceTypeAt, 1, absence.result == 'H' ? QStringLiteral("H") : QStringLiteral("F"));
-    put(row, AbsenceRound, AbsenceRoundWidth, QString::number(absence.round), Align::Right);
-    for (std::size_t at = 0; at < absence.ranks.size(); ++at)
-        put(row, AbsenceRanksFrom + int(at) * ListStep, ListWidth, QString::number(absence.ranks[at]), Align::Right);
-    return row;
+    QStringList rows;
+    for (std::size_t first = 0; first < absence.ranks.size(); first += AbsenceRanksALine) {
+        QString row = QStringLiteral("240");
+        put(row, AbsenceTypeAt, 1, absence.result == 'H' ? QStringLiteral("H") : QStringLiteral("F"));
+        put(row, AbsenceRound, AbsenceRoundWidth, QString::number(absence.round), Align::Right);
+        for (std::size_t at = first; at < std::min(absence.ranks.size(), first + AbsenceRanksALine); ++at)
+            put(row, AbsenceRanksFrom + int(at - first) * ListStep, ListWidth, QString::number(absence.ranks[at]),
+                Align::Right);
+        rows << row;
+    }
+    return rows;
 }
 
 QString listLine(const QString &code, const QStringList &fields)
@@ -219,8 +226,10 @@ void writePairingRecords(Writer &out, const TrfEvent &event)
     }
     // TRF16 has no record for a round not yet paired: trfWriteLosses() tells.
     if (out.is2026()) {
-        for (const TrfAbsence &absence : event.absences)
-            out.line(absenceLine(absence));
+        for (const TrfAbsence &absence : event.absences) {
+            for (const QString &row : absenceLines(absence))
+                out.line(row);
+        }
     }
     const QString accelerationCode = out.is2026() ? QStringLiteral("250") : QStringLiteral("XXA");
     for (const TrfAcceleration &acceleration : event.accelerations) {
