@@ -403,6 +403,9 @@ void RunningEventTest::byesAskedForRoundsAhead()
     for (int round = 1; round <= 2; ++round) {
         QCOMPARE(event.pairNext(), QString());
         QCOMPARE(int(event.boards(round).size()), 3);
+        // In round 1's time, number 6 asks for half a point in round 3 as well.
+        if (round == 1)
+            QCOMPARE(event.requestBye(6, 'H', 3), QString());
         for (const BoardResult &board : event.boards(round))
             QCOMPARE(event.setResult(round, board.white, '1'), QString());
         event = opened(path);
@@ -410,17 +413,17 @@ void RunningEventTest::byesAskedForRoundsAhead()
     QVERIFY(!event.requestBye(2, '?', 2).isEmpty()); // paired already
     QCOMPARE(int(event.event().players[1].rounds.size()), 2);
 
-    // Round 3: 2 and 4 have no board, 2 scores half a point; their record goes, round 4's stays.
+    // Round 3: 2, 4 and 6 have no board, 2 and 6 score half a point; of 1, 3 and 5 one has the
+    // pairing's bye. The round's records go, round 4's stays.
     QCOMPARE(event.pairNext(), QString());
     const std::vector<BoardResult> boards = event.boards(3);
-    QCOMPARE(int(boards.size()), 2);
-    for (const BoardResult &board : boards) {
-        for (const int rank : { board.white, board.black })
-            QVERIFY(rank != 2 && rank != 4);
-    }
+    QCOMPARE(int(boards.size()), 1);
+    for (const int rank : { boards[0].white, boards[0].black })
+        QVERIFY(rank == 1 || rank == 3 || rank == 5);
     const auto unpaired = event.unpaired(3);
-    const std::map<int, char> absent(unpaired.begin(), unpaired.end());
-    QCOMPARE(absent, (std::map<int, char> { { 2, 'H' }, { 4, 'Z' } }));
+    std::map<int, char> absent(unpaired.begin(), unpaired.end());
+    QCOMPARE(int(std::erase_if(absent, [](const auto &each) { return each.second == 'U'; })), 1);
+    QCOMPARE(absent, (std::map<int, char> { { 2, 'H' }, { 4, 'Z' }, { 6, 'H' } }));
     records = fileLines(path).filter(QRegularExpression(QStringLiteral("^240")));
     QCOMPARE(records, QStringList { QStringLiteral("240 F   4    1") });
     const RunningEvent back = opened(path);

@@ -8,6 +8,9 @@ namespace {
 
 // A pairing program's file may carry many data lines; past this many the rest are counted.
 constexpr std::size_t MaxOtherRecords = 20000;
+// The most 240 records the writer makes (two types a round, a hundred players a line, every
+// player); past so many, the rest are kept as any other record, which has its bound.
+constexpr std::size_t MaxAbsenceRecords = 2 * MaxRounds * (MaxPlayers / 100);
 // The most virtual points the 250 and XXA records' fields of four columns write: "99.5".
 constexpr double MaxAcceleration = 99.5;
 
@@ -116,7 +119,8 @@ void Reader::readRecord(int line, QByteArrayView code, const QString &row)
 bool Reader::readAbsence(const QString &row)
 {
     const std::optional<QStringList> words = wordsAfterCode(row);
-    if (!words || words->size() < 3 || words->size() > qsizetype(MaxPlayers) + 2)
+    if (!words || words->size() < 3 || words->size() > qsizetype(MaxPlayers) + 2
+        || m_event.absences.size() >= MaxAbsenceRecords)
         return false;
     const QString type = words->at(0).toUpper();
     if (type != u"H" && type != u"F")
