@@ -8,6 +8,7 @@
 #include "pairingsheet.h"
 #include "pairingthread.h"
 #include "printpreview.h"
+#include "requestedbyes.h"
 #include "resultstable.h"
 #include "trfpoints.h"
 #include "trfwriter.h"
@@ -413,11 +414,15 @@ void RoundsPanel::cmdExport_Click()
             QString(), MessageBoxes::Icon::Warning);
         return;
     }
-    if (const QString problem = saveTrf(m_event->event(), path, TrfLayout::Trf16); !problem.isEmpty()) {
+    // TRF16 has no 240 record: the next round's requests go in the lines, as a bye written before
+    // the round is paired; those of later rounds are lost, and told.
+    TrfEvent copy = m_event->event();
+    writeAbsences(copy, m_event->pairedRounds() + 1);
+    if (const QString problem = saveTrf(copy, path, TrfLayout::Trf16); !problem.isEmpty()) {
         m_messageBoxes.show(this, problem, QString(), MessageBoxes::Icon::Warning);
         return;
     }
-    const QStringList losses = trfWriteLosses(m_event->event(), TrfLayout::Trf16);
+    const QStringList losses = trfWriteLosses(copy, TrfLayout::Trf16);
     lblProgress->setText(tr("Exportado em %1.").arg(QDir::toNativeSeparators(path)));
     if (!losses.isEmpty())
         m_messageBoxes.show(this,

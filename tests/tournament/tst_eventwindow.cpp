@@ -474,6 +474,33 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     QTRY_COMPARE_WITH_TIMEOUT(panel.event()->pairedRounds(), 1, 10000);
     QTRY_VERIFY(!panel.pairing());
     QCOMPARE(round->minimum(), 2);
+
+    // "Exportar TRF16": the next round's request in the line, as a bye written before the pairing;
+    // one for a later round has no place there, and the export says so.
+    players->setCurrentCell(2, 1);
+    points->setCurrentIndex(points->findText(QStringLiteral("de ½ ponto")));
+    round->setValue(3);
+    QTest::mouseClick(ask, Qt::LeftButton);
+    QCOMPARE(panel.event()->requestedBye(3, 3), 'H');
+    const QString copy = folder.filePath(QStringLiteral("byes16.trf"));
+    files.toSave << copy;
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdExport"), Qt::LeftButton);
+    QFile exported(copy);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    QVERIFY(!bytes.contains("\r\n240 "));
+    const TrfReading sixteen = readTrf(bytes);
+    QVERIFY(std::holds_alternative<TrfEvent>(sixteen));
+    const TrfPlayer &second = std::get<TrfEvent>(sixteen).players.at(1);
+    QCOMPARE(second.rounds.size(), std::size_t(2));
+    QCOMPARE(second.rounds[1].result, 'Z');
+    QVERIFY(std::get<TrfEvent>(sixteen).problems.empty());
+    QCOMPARE(messageBoxes.shown.size(), 1);
+    QVERIFY2(
+        messageBoxes.shown[0].text.contains(QStringLiteral("nº 3, rodada 3")), qPrintable(messageBoxes.shown[0].text));
+    // The event file keeps both requests in its 240 records.
+    QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(2, 2), 'Z');
+    QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(3, 3), 'H');
 }
 
 void EventWindowTest::aFileFromElsewhereIsAskedBeforeItIsWritten()

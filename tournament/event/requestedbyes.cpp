@@ -77,6 +77,8 @@ void writeAbsences(TrfEvent &event, int round)
                 continue;
             player->rounds.resize(std::size_t(round - 1), RoundEntry { 0, '-', 'Z' });
             player->rounds.push_back({ 0, '-', absence.result });
+            // The points column follows the rounds: the writer fills it in from them.
+            player->points.clear();
         }
     }
     event.absences.erase(std::remove_if(event.absences.begin(), event.absences.end(),

@@ -2,7 +2,7 @@
 
 // The byes players ask for in rounds not yet paired, as the event file keeps them: in the 240
 // records of TRF-2026 until their round is paired, then in the players' lines as the round's
-// absences.
+// absences. RunningEvent's requestBye() uses these; its requestedBye() is defined beside them.
 
 #include "trfevent.h"
 
