@@ -36,10 +36,10 @@ int exportTrfCommand(const QString &in, const QString &out, const QString &layou
     }
     const TrfEvent event = std::get<TrfEvent>(std::move(reading));
     const bool trf16 = layout == QStringLiteral("16");
-    // What the reader gives always fits; an event that does not is told, not cut silently.
-    for (const QString &loss : trfWriteLosses(event))
-        print(stderr, QStringLiteral("%1: %2: %3\n").arg(AppInfo::commandName(), out, loss));
     const TrfLayout chosen = trf16 ? TrfLayout::Trf16 : TrfLayout::Trf2026;
+    // What the reader gives always fits; an event that does not is told, not cut silently.
+    for (const QString &loss : trfWriteLosses(event, chosen))
+        print(stderr, QStringLiteral("%1: %2: %3\n").arg(AppInfo::commandName(), out, loss));
     // Read back before it is kept: whatever would read otherwise is told, never left unsaid.
     const QString difference = trfReadBackDifference(event, writeTrf(event, chosen));
     const QString failure = saveTrf(event, out, chosen);

@@ -28,8 +28,9 @@ QString roundsText(const TrfPlayer &player)
     return text;
 }
 
-// The event as the file gives it; a points column left blank is written from the rounds.
-QStringList eventText(const TrfEvent &event, bool blankPointsFilledIn)
+// The event as the file gives it; a points column left blank is written from the rounds. The byes
+// asked ahead (240) only TRF-2026 holds.
+QStringList eventText(const TrfEvent &event, bool blankPointsFilledIn, TrfLayout layout)
 {
     QStringList text { event.name, event.city, event.federation, event.startDate, event.endDate, event.chiefArbiter,
         event.timeControl, event.type, event.kind, event.tieBreaks, event.deputyArbiters.join(u';'),
@@ -62,6 +63,16 @@ QStringList eventText(const TrfEvent &event, bool blankPointsFilledIn)
             ranks += QString::number(rank) + u' ';
         text << QStringLiteral("XXP ") + ranks;
     }
+    // A round's record of many players comes back on several lines: compared player by player.
+    QStringList asked;
+    for (const TrfAbsence &absence : event.absences) {
+        for (const int rank : absence.ranks) {
+            if (layout == TrfLayout::Trf2026)
+                asked << QStringLiteral("240 %1 %2 %3").arg(QLatin1Char(absence.result)).arg(absence.round).arg(rank);
+        }
+    }
+    text += asked;
+    text << QStringLiteral("rate %1").arg(event.rate ? int(*event.rate) : -1);
     // Written in rank order, the records come under the same players, maybe in another order.
     QStringList kept;
     for (const TrfOtherRecord &record : event.otherRecords)
@@ -100,7 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (std::holds_alternative<TrfRefusal>(reading))
         return 0;
     const TrfEvent &event = std::get<TrfEvent>(reading);
-    const QStringList wanted = eventText(event, true);
     const auto beyondAscii = [](const QString &text) {
         return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; });
     };
@@ -130,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         TrfReading again = readTrf(written);
         FUZZ_REQUIRE(std::holds_alternative<TrfEvent>(again), std::get<TrfRefusal>(again).reason);
-        const QStringList got = eventText(std::get<TrfEvent>(again), false);
+        const QStringList wanted = eventText(event, true, layout);
+        const QStringList got = eventText(std::get<TrfEvent>(again), false, layout);
         FUZZ_REQUIRE(got == wanted, firstDifference(got, wanted));
         FUZZ_REQUIRE(
             writeTrf(std::get<TrfEvent>(again), layout) == written, QStringLiteral("written again, it differs"));

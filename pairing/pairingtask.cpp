@@ -168,6 +168,9 @@ std::variant<PairingTask, QString> buildTask(const TrfEvent &event, const Pairin
         const RoundEntry *now = entryOf(player, round);
         if (now && !pairedIn(*now) && (now->result != 'Z' || records.written(player.rank, round) || roundHeld))
             continue;
+        // A bye asked ahead (240) for a round not yet paired.
+        if (!roundHeld && !(now && pairedIn(*now)) && event.requestedAbsence(player.rank, round) != 0)
+            continue;
         PairingPlayer p;
         p.rank = player.rank;
         p.halves = scoreBefore[player.rank][std::size_t(round - 1)];

@@ -3,6 +3,7 @@
 #include "eventtables.h"
 #include "gameinput.h"
 #include "messageboxes.h"
+#include "roundrobinrules.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,6 +44,18 @@ void EntrantsPanel::setEvent(const RunningEvent *event, bool enabled)
         std::initializer_list<QWidget *> { txtPlayerName, txtTitle, txtPlayerFederation, cboSex, txtBirth, txtRating,
             txtFideId, cmdAdd, cmdEdit, cmdWithdraw, cmdBye, cmdForbid, spnForbidden, cboRate, cmdFind, cboFound })
         control->setEnabled(m_enabled);
+    // A bye (in a round robin, an absence lost by forfeit) is asked for any round not yet paired.
+    const int next = event ? event->pairedRounds() + 1 : 1;
+    const int last = !event                       ? 0
+        : event->system() == PairingSystem::Swiss ? event->totalRounds()
+                                                  : RoundRobinRules(event->event(), event->system()).rounds();
+    for (QWidget *control : std::initializer_list<QWidget *> { cmdBye, cboByePoints, spnByeRound })
+        control->setEnabled(m_enabled && next <= last);
+    spnByeRound->setRange(next, std::max(next, last));
+    if (event) {
+        const QSignalBlocker quiet(cboRate);
+        cboRate->setCurrentIndex(std::max(0, cboRate->findData(int(event->rate()))));
+    }
     showRoundRobin();
     showEntrants();
 }
@@ -53,10 +66,16 @@ void EntrantsPanel::showRoundRobin()
 {
     const bool roundRobin = m_event && m_event->system() != PairingSystem::Swiss;
     const bool paired = m_event && m_event->pairedRounds() > 0;
-    cmdBye->setText(roundRobin ? tr("Ausência na próxima rodada (&W.O.)") : tr("Pedir &bye (½ ponto)"));
-    cmdBye->setToolTip(roundRobin ? tr("Na próxima rodada a emparceirar o jogador perde por W.O. a partida da tabela; "
-                                       "de novo, cancela")
-                                  : tr("Bye de meio ponto na próxima rodada a emparceirar; de novo, cancela"));
+    cmdBye->setText(roundRobin ? tr("Ausência na rodada (&W.O.)") : tr("Pedir &bye"));
+    cmdBye->setToolTip(roundRobin
+            ? tr("Na rodada ao lado, ainda não emparceirada, o jogador perde por W.O. a partida da "
+                 "tabela; de novo, cancela")
+            : tr("Bye do jogador selecionado na rodada ao lado, ainda não emparceirada; de novo, "
+                 "cancela"));
+    // An absence has no points to choose.
+    if (roundRobin)
+        cboByePoints->setCurrentIndex(cboByePoints->findData(int('Z')));
+    cboByePoints->setEnabled(cboByePoints->isEnabled() && !roundRobin);
     cmdForbid->setEnabled(m_enabled && !roundRobin);
     spnForbidden->setEnabled(m_enabled && !roundRobin);
     cmdAdd->setEnabled(m_enabled && !(roundRobin && paired && m_editing == 0));
@@ -88,7 +107,7 @@ void EntrantsPanel::cmdFind_Click()
     const QString month = start.size() >= 7 ? start.left(4) + u'-' + start.mid(5, 2) : QString();
     const QSignalBlocker quiet(cboFound);
     cboFound->clear();
-    m_found = m_lookup->find(typed, month, RateKind(cboRate->currentData().toInt()), 50);
+    m_found = m_lookup->find(typed, month, m_event->rate(), 50);
     if (m_found.empty()) {
         m_messageBoxes.show(
             this, tr("Ninguém na lista FIDE com \"%1\".").arg(typed.trimmed()), QString(), MessageBoxes::Icon::None);
@@ -120,6 +139,18 @@ void EntrantsPanel::cboFound_Change()
     txtBirth->setText(entry.birthYear > 0 ? QString::number(entry.birthYear) : QString());
     txtRating->setText(entry.rating > 0 ? QString::number(entry.rating) : QString());
     txtFideId->setText(QString::number(entry.fideId));
+}
+
+// The event's rate, which the event file keeps: the ratings found are of it.
+void EntrantsPanel::cboRate_Change()
+{
+    if (!m_event || !m_enabled)
+        return;
+    const auto rate = RateKind(cboRate->currentData().toInt());
+    if (rate == m_event->rate() || m_change([rate](RunningEvent &event) { return event.setRate(rate); }))
+        return;
+    const QSignalBlocker quiet(cboRate);
+    cboRate->setCurrentIndex(std::max(0, cboRate->findData(int(m_event->rate()))));
 }
 
 void EntrantsPanel::startOver()
@@ -183,8 +214,18 @@ void EntrantsPanel::createControls()
     cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
     cmdWithdraw = new QPushButton(tr("Re&tirar do torneio"), page);
     cmdWithdraw->setObjectName(QStringLiteral("cmdWithdraw"));
-    cmdBye = new QPushButton(tr("Pedir &bye (½ ponto)"), page);
+    cmdBye = new QPushButton(tr("Pedir &bye"), page);
     cmdBye->setObjectName(QStringLiteral("cmdBye"));
+    cboByePoints = new QComboBox(page);
+    cboByePoints->setObjectName(QStringLiteral("cboByePoints"));
+    cboByePoints->setAccessibleName(tr("Valor do bye pedido"));
+    cboByePoints->addItem(tr("de ½ ponto"), int('H'));
+    cboByePoints->addItem(tr("sem ponto"), int('Z'));
+    auto *byeCaption = new QLabel(tr("na rodada:"), page);
+    spnByeRound = new QSpinBox(page);
+    spnByeRound->setObjectName(QStringLiteral("spnByeRound"));
+    spnByeRound->setAccessibleName(tr("Rodada do bye pedido"));
+    byeCaption->setBuddy(spnByeRound);
     // The offline FIDE list, when the program has one: the ID typed, else the name.
     cboRate = new QComboBox(page);
     cboRate->setObjectName(QStringLiteral("cboRate"));
@@ -210,10 +251,17 @@ void EntrantsPanel::createControls()
         control->setVisible(false);
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : { cmdAdd, cmdEdit, cmdWithdraw, cmdBye })
+    for (QPushButton *button : { cmdAdd, cmdEdit, cmdWithdraw })
         buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
+    auto *byeRow = new QHBoxLayout;
+    byeRow->addWidget(cmdBye);
+    byeRow->addWidget(cboByePoints);
+    byeRow->addWidget(byeCaption);
+    byeRow->addWidget(spnByeRound);
+    byeRow->addStretch();
+    layout->addLayout(byeRow);
     cmdForbid = new QPushButton(tr("Proibir ou liberar o encontro com o nº:"), page);
     cmdForbid->setObjectName(QStringLiteral("cmdForbid"));
     cmdForbid->setToolTip(tr("O jogador selecionado e o do número ao lado não serão emparceirados; de novo, "
@@ -249,6 +297,7 @@ void EntrantsPanel::createControls()
     connect(cmdFind, &QPushButton::clicked, this, &EntrantsPanel::cmdFind_Click);
     connect(cboFound, &QComboBox::activated, this, &EntrantsPanel::cboFound_Change);
     connect(cboFound, &QComboBox::currentIndexChanged, this, &EntrantsPanel::cboFound_Change);
+    connect(cboRate, &QComboBox::currentIndexChanged, this, &EntrantsPanel::cboRate_Change);
     for (QPushButton *button : { cmdAdd, cmdEdit, cmdWithdraw, cmdBye, cmdForbid, cmdFind }) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -266,6 +315,15 @@ void EntrantsPanel::showEntrants()
     const int next = m_event->pairedRounds() + 1;
     const bool resized = grdEntrants->rowCount() != int(players.size());
     grdEntrants->setRowCount(int(players.size()));
+    // The byes asked for rounds not yet paired: the next round's as its line may write it, the
+    // others as their records keep them.
+    std::map<int, std::vector<std::pair<int, char>>> asked;
+    for (const TrfAbsence &absence : m_event->event().absences) {
+        for (const int rank : absence.ranks) {
+            if (absence.round >= next)
+                asked[rank].emplace_back(absence.round, absence.result);
+        }
+    }
     std::map<int, QStringList> barred; // whom each may not meet
     for (const TrfForbiddenPairs &group : m_event->event().forbiddenPairs) {
         for (const int rank : group.ranks) {
@@ -281,13 +339,24 @@ void EntrantsPanel::showEntrants()
         for (const RoundEntry &entry : player.rounds)
             halves += entry.halves();
         QString state;
-        if (m_event->withdrawn(player.rank))
+        if (m_event->withdrawn(player.rank)) {
             state = tr("retirado");
-        else if (next <= int(player.rounds.size()) && player.rounds[std::size_t(next - 1)].opponent == 0)
-            state = player.rounds[std::size_t(next - 1)].result == 'H'
-                ? tr("bye de ½ ponto pedido para a rodada %1").arg(next)
-                : m_event->system() != PairingSystem::Swiss ? tr("ausente na rodada %1: perde por W.O.").arg(next)
-                                                            : tr("ausente na rodada %1").arg(next);
+        } else {
+            const bool roundRobin = m_event->system() != PairingSystem::Swiss;
+            std::vector<std::pair<int, char>> byes = asked[player.rank];
+            for (int round = next; round <= int(player.rounds.size()); ++round) {
+                if (player.rounds[std::size_t(round - 1)].opponent == 0)
+                    byes.emplace_back(round, player.rounds[std::size_t(round - 1)].result);
+            }
+            std::sort(byes.begin(), byes.end());
+            QStringList each;
+            for (const auto &[round, result] : byes)
+                each << (result == 'H'  ? tr("bye de ½ ponto pedido para a rodada %1").arg(round)
+                        : result == 'F' ? tr("bye de 1 ponto na rodada %1").arg(round)
+                        : roundRobin    ? tr("ausente na rodada %1: perde por W.O.").arg(round)
+                                        : tr("ausente na rodada %1").arg(round));
+            state = each.join(QStringLiteral("; "));
+        }
         if (const auto found = barred.find(player.rank); found != barred.end()) {
             const QString never = tr("não enfrenta o nº %1").arg(found->second.join(QStringLiteral(", ")));
             state = state.isEmpty() ? never : state + QStringLiteral("; ") + never;
@@ -401,12 +470,12 @@ void EntrantsPanel::cmdBye_Click()
     const int rank = selectedRank();
     if (!m_event || rank == 0)
         return;
+    const int round = spnByeRound->value();
     // A round robin's player is away for the round, and loses its game by forfeit.
-    const char kind = m_event->system() != PairingSystem::Swiss ? 'Z' : 'H';
-    const auto unpaired = m_event->unpaired(m_event->pairedRounds() + 1);
-    const bool asked = std::any_of(unpaired.begin(), unpaired.end(),
-        [rank, kind](const std::pair<int, char> &entry) { return entry.first == rank && entry.second == kind; });
-    m_change([rank, asked, kind](RunningEvent &event) { return event.requestBye(rank, asked ? '?' : kind); });
+    const char points = m_event->system() != PairingSystem::Swiss ? 'Z' : char(cboByePoints->currentData().toInt());
+    const bool asked = m_event->requestedBye(rank, round) == points;
+    m_change([rank, round, points, asked](
+                 RunningEvent &event) { return event.requestBye(rank, asked ? '?' : points, round); });
 }
 
 } // namespace zul::tournament

@@ -1,8 +1,9 @@
 #pragma once
 
 // The Rodadas tab's players: typed in (numbered in the initial order until the first pairing, late
-// entries after it) or edited, withdrawn, given the half-point bye they ask for in the next
-// round, or kept from meeting another. A round robin offers neither the bye (an absence lost by
+// entries after it) or edited, withdrawn, given the bye they ask for in a round not yet paired
+// (half a point or none), or kept from meeting another; the players found in the FIDE list come
+// with the rating of the event's rate. A round robin offers neither the bye (an absence lost by
 // forfeit instead) nor forbidden pairs nor entries once paired, and says so. Each change goes
 // through the tab, which writes the file.
 
@@ -58,6 +59,7 @@ private:
     void cmdForbid_Click();
     void cmdFind_Click();
     void cboFound_Change();
+    void cboRate_Change();
 
     MessageBoxes &m_messageBoxes;
     Change m_change;
@@ -78,6 +80,8 @@ private:
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdWithdraw = nullptr;
     QPushButton *cmdBye = nullptr;
+    QComboBox *cboByePoints = nullptr;
+    QSpinBox *spnByeRound = nullptr;
     QPushButton *cmdForbid = nullptr;
     QSpinBox *spnForbidden = nullptr;
     QComboBox *cboRate = nullptr;

@@ -191,6 +191,13 @@ bool frmTorneio::openFile(const QString &path)
 bool frmTorneio::showLoaded(const QString &path, EventLoading &loading)
 {
     if (const auto *refusal = std::get_if<TrfRefusal>(&loading)) {
+        // An event not yet given its players is no report, but it is run in the Rodadas tab.
+        if (pnlRounds->openEvent(path) && pnlRounds->event()->event().players.empty()) {
+            if (m_history)
+                m_history->addRecentTournament(path);
+            tabViews->setCurrentWidget(pnlRounds);
+            return true;
+        }
         m_messageBoxes.show(this,
             tr("Não foi possível abrir %1.\n\n%2").arg(QFileInfo(path).fileName(), refusal->reason), QString(),
             MessageBoxes::Icon::Warning);

@@ -62,6 +62,12 @@ NewEventDialog::NewEventDialog(QWidget *owner)
     txtDeputies->setTabChangesFocus(true);
     txtDeputies->setMaximumHeight(txtDeputies->fontMetrics().height() * 4);
     txtTimeControl = line("txtTimeControl");
+    // The rating a player found in the FIDE list is entered with.
+    cboRate = new QComboBox(this);
+    cboRate->setObjectName(QStringLiteral("cboRate"));
+    cboRate->addItem(tr("clássico"), int(RateKind::Standard));
+    cboRate->addItem(tr("rápido"), int(RateKind::Rapid));
+    cboRate->addItem(tr("relâmpago"), int(RateKind::Blitz));
     cboSystem = new QComboBox(this);
     cboSystem->setObjectName(QStringLiteral("cboSystem"));
     cboSystem->addItem(tr("Suíço (sistema holandês)"), int(PairingSystem::Swiss));
@@ -82,6 +88,7 @@ NewEventDialog::NewEventDialog(QWidget *owner)
     form->addRow(tr("Árbitro &principal:"), txtChief);
     form->addRow(tr("Árbitros a&djuntos (um por linha):"), txtDeputies);
     form->addRow(tr("&Ritmo de jogo:"), txtTimeControl);
+    form->addRow(tr("Ra&ting do torneio:"), cboRate);
     form->addRow(tr("&Sistema:"), cboSystem);
     form->addRow(tr("R&odadas:"), spnRounds);
     form->addRow(tr("&Desempates:"), txtTieBreaks);
@@ -132,6 +139,7 @@ EventSetup NewEventDialog::setup() const
             setup.deputyArbiters << deputy.trimmed();
     }
     setup.timeControl = txtTimeControl->text();
+    setup.rate = RateKind(cboRate->currentData().toInt());
     setup.system = PairingSystem(cboSystem->currentData().toInt());
     setup.rounds = setup.system == PairingSystem::Swiss ? spnRounds->value() : 0;
     setup.tieBreaks = txtTieBreaks->text();

@@ -1,8 +1,8 @@
 #pragma once
 
 // "Novo torneio": the event's header (name, place, dates, host federation, arbiters, time
-// control), its rounds and its pairing system, and the tie-breaks, offered as the rules' defaults
-// for the system chosen.
+// control), the rate it is rated for, its rounds and its pairing system, and the tie-breaks,
+// offered as the rules' defaults for the system chosen.
 
 #include "runningevent.h"
 
@@ -38,6 +38,7 @@ private:
     QLineEdit *txtChief = nullptr;
     QPlainTextEdit *txtDeputies = nullptr;
     QLineEdit *txtTimeControl = nullptr;
+    QComboBox *cboRate = nullptr;
     QComboBox *cboSystem = nullptr;
     QSpinBox *spnRounds = nullptr;
     QLineEdit *txtTieBreaks = nullptr;

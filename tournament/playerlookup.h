@@ -11,8 +11,6 @@
 
 namespace zul::tournament {
 
-enum class RateKind { Standard, Rapid, Blitz };
-
 struct FoundPlayer {
     PlayerEntry entry;
     QString month; // the list's month the figures are of: "2027-01"

@@ -10,6 +10,7 @@
 #include "pairingsheet.h"
 #include "pairingthread.h"
 #include "printpreview.h"
+#include "requestedbyes.h"
 #include "resultstable.h"
 #include "roundrobinrules.h"
 #include "standingssheet.h"
@@ -217,6 +218,9 @@ bool RoundsPanel::openEvent(const QString &path)
     pnlEntrants->startOver();
     refresh();
     spnRound->setValue(spnRound->maximum());
+    // An event without players yet is opened to be given them.
+    if (m_event->event().players.empty())
+        pnlEntrants->focusName();
     return true;
 }
 
@@ -447,11 +451,15 @@ void RoundsPanel::cmdExport_Click()
             QString(), MessageBoxes::Icon::Warning);
         return;
     }
-    if (const QString problem = saveTrf(m_event->event(), path, TrfLayout::Trf16); !problem.isEmpty()) {
+    // TRF16 has no 240 record: the next round's requests go in the lines, as a bye written before
+    // the round is paired; those of later rounds are lost, and told.
+    TrfEvent copy = m_event->event();
+    writeAbsences(copy, m_event->pairedRounds() + 1);
+    if (const QString problem = saveTrf(copy, path, TrfLayout::Trf16); !problem.isEmpty()) {
         m_messageBoxes.show(this, problem, QString(), MessageBoxes::Icon::Warning);
         return;
     }
-    const QStringList losses = trfWriteLosses(m_event->event());
+    const QStringList losses = trfWriteLosses(copy, TrfLayout::Trf16);
     lblProgress->setText(tr("Exportado em %1.").arg(QDir::toNativeSeparators(path)));
     if (!losses.isEmpty())
         m_messageBoxes.show(this,

@@ -3591,14 +3591,6 @@ The current list stays in use until the new one is complete.</translation>
         <translation>Wi&amp;thdraw</translation>
     </message>
     <message>
-        <source>Pedir &amp;bye (½ ponto)</source>
-        <translation>Request b&amp;ye (½ point)</translation>
-    </message>
-    <message>
-        <source>Bye de meio ponto na próxima rodada a emparceirar; de novo, cancela</source>
-        <translation>A half-point bye in the next round to pair; again, cancels it</translation>
-    </message>
-    <message>
         <source>Rating do torneio</source>
         <translation>The tournament&apos;s rating</translation>
     </message>
@@ -3699,14 +3691,6 @@ The current list stays in use until the new one is complete.</translation>
         <translation>&amp;Save changes</translation>
     </message>
     <message>
-        <source>Ausência na próxima rodada (&amp;W.O.)</source>
-        <translation>Absent next round (&amp;W.O.)</translation>
-    </message>
-    <message>
-        <source>Na próxima rodada a emparceirar o jogador perde por W.O. a partida da tabela; de novo, cancela</source>
-        <translation>In the next round to pair the player loses the table&apos;s game by forfeit; again, cancels it</translation>
-    </message>
-    <message>
         <source>Todos contra todos já emparceirado: não entram jogadores, pois a tabela de Berger foi fixada pelo número de jogadores; todos se enfrentam, sem encontro proibido; quem se retira ou falta a uma rodada perde por W.O. as partidas da tabela.</source>
         <translation>Round robin already paired: no player enters, as the Berger table was fixed by the number of players; everyone meets everyone, with no forbidden pairs; whoever withdraws or is away from a round loses the table&apos;s games by forfeit.</translation>
     </message>
@@ -3717,6 +3701,46 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>ausente na rodada %1: perde por W.O.</source>
         <translation>absent in round %1: loses by forfeit</translation>
+    </message>
+    <message>
+        <source>Ausência na rodada (&amp;W.O.)</source>
+        <translation>Absent in the round (&amp;W.O.)</translation>
+    </message>
+    <message>
+        <source>Pedir &amp;bye</source>
+        <translation>Request b&amp;ye</translation>
+    </message>
+    <message>
+        <source>Na rodada ao lado, ainda não emparceirada, o jogador perde por W.O. a partida da tabela; de novo, cancela</source>
+        <translation>In the round beside it, not yet paired, the player loses the table&apos;s game by forfeit; again, cancels it</translation>
+    </message>
+    <message>
+        <source>Bye do jogador selecionado na rodada ao lado, ainda não emparceirada; de novo, cancela</source>
+        <translation>A bye for the selected player in the round beside it, not yet paired; again, cancels it</translation>
+    </message>
+    <message>
+        <source>Valor do bye pedido</source>
+        <translation>Points of the requested bye</translation>
+    </message>
+    <message>
+        <source>de ½ ponto</source>
+        <translation>of ½ point</translation>
+    </message>
+    <message>
+        <source>sem ponto</source>
+        <translation>of no point</translation>
+    </message>
+    <message>
+        <source>na rodada:</source>
+        <translation>in round:</translation>
+    </message>
+    <message>
+        <source>Rodada do bye pedido</source>
+        <translation>Round of the requested bye</translation>
+    </message>
+    <message>
+        <source>bye de 1 ponto na rodada %1</source>
+        <translation>1-point bye in round %1</translation>
     </message>
 </context>
 <context>
@@ -3807,6 +3831,22 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>Desempates do %1.</source>
         <translation>Tie-breaks of %1.</translation>
+    </message>
+    <message>
+        <source>clássico</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>rápido</source>
+        <translation>rapid</translation>
+    </message>
+    <message>
+        <source>relâmpago</source>
+        <translation>blitz</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ting do torneio:</source>
+        <translation>Event r&amp;ate:</translation>
     </message>
 </context>
 <context>
@@ -4965,6 +5005,14 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>Num todos contra todos não há bye pedido: a ausência numa rodada perde por W.O.</source>
         <translation>A round robin has no requested byes: an absence from a round loses by forfeit.</translation>
+    </message>
+    <message>
+        <source>Um bye se pede para uma rodada ainda não emparceirada: da %1 à %2.</source>
+        <translation>A bye is asked for a round not yet paired: from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Um bye de um ponto só se dá na próxima rodada a emparceirar.</source>
+        <translation>A one-point bye is given only in the next round to be paired.</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6357,10 @@ The current list stays in use until the new one is complete.</translation>
     <message>
         <source>lido de novo, o arquivo não dá os mesmos problemas.</source>
         <translation>read again, the file does not give the same problems.</translation>
+    </message>
+    <message>
+        <source>nº %1, rodada %2: o TRF16 não tem o registro 240 do bye pedido para uma rodada não emparceirada, que fica de fora.</source>
+        <translation>no. %1, round %2: TRF16 has no 240 record for a bye asked for a round not yet paired, which is left out.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,8 @@
 #include "trfreader.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void cleanup() { window.reset(); }
     void anEventRunByKeyboardFromNewFileToLastRound();
     void aPlayerFoundInTheFideList();
+    void aRapidEventWithoutPlayersReopensAndTakesRapidRatings();
+    void aByeAskedForARoundAheadFromTheTab();
     void aFileFromElsewhereIsAskedBeforeItIsWritten();
     void thePairingSheetTakesThePagesItsBoardsNeed_data();
     void thePairingSheetTakesThePagesItsBoardsNeed();
@@ -367,6 +371,162 @@ void EventWindowTest::aPlayerFoundInTheFideList()
     window.reset(); // before the list it looks in
 }
 
+void EventWindowTest::aRapidEventWithoutPlayersReopensAndTakesRapidRatings()
+{
+    // A list of November 2026 with the three ratings of each player.
+    const QString database = folder.filePath(QStringLiteral("rates.sqlite"));
+    zul::ratinglist::RatingListImporter importer(database);
+    importer.setMonth(QStringLiteral("2026-11"));
+    QCOMPARE(importer.import(QStringLiteral(ZUL_FIXTURES "/players_list_three_rates.txt")).status,
+        zul::ratinglist::ImportResult::Status::Imported);
+    zul::ratinglist::RatingListStore store(database);
+    RatingListLookup lookup(store);
+    const zul::TournamentWindowServices services { files, messageBoxes, calculator, nullptr, nullptr, nullptr,
+        &lookup };
+    window = std::make_unique<zul::frmTorneio>(services, nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString path = folder.filePath(QStringLiteral("rapido.trf"));
+    files.toSave << path;
+
+    // The form: the name, the start in November 2026, Alt+T to the rate, one down to rapid.
+    bool formSeen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [this, &formSeen, &poll] {
+        auto *form = qobject_cast<NewEventDialog *>(QApplication::activeModalWidget());
+        if (!form || !form->isActiveWindow())
+            return;
+        poll.stop();
+        formSeen = true;
+        type(QStringLiteral("Rapido de Novembro"));
+        childControl<QDateEdit>(form, "dtpStart")->setDate(QDate(2026, 11, 7));
+        childControl<QDateEdit>(form, "dtpEnd")->setDate(QDate(2026, 11, 7));
+        alt(Qt::Key_T);
+        QCOMPARE(focused(), childControl<QWidget>(form, "cboRate"));
+        press(Qt::Key_Down);
+        QCOMPARE(childControl<QComboBox>(form, "cboRate")->currentText(), QStringLiteral("rápido"));
+        press(Qt::Key_Return);
+    });
+    poll.start();
+    alt(Qt::Key_T);
+    QTRY_VERIFY(formSeen);
+    auto *panel = control<RoundsPanel>("pnlRounds");
+    QVERIFY(panel->event());
+    QCOMPARE(panel->event()->rate(), RateKind::Rapid);
+
+    // Closed with no player yet, and opened again: the event, not a refusal, in the Rodadas tab.
+    window.reset();
+    window = std::make_unique<zul::frmTorneio>(services, nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window->openFile(path));
+    QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+    panel = control<RoundsPanel>("pnlRounds");
+    QCOMPARE(control<QTabWidget>("tabViews")->currentWidget(), static_cast<QWidget *>(panel));
+    QVERIFY(panel->event() && panel->event()->event().players.empty());
+    QCOMPARE(panel->event()->event().name, QStringLiteral("Rapido de Novembro"));
+    QTRY_COMPARE(focused(), control("txtPlayerName"));
+    QCOMPARE(control<QComboBox>("cboRate")->currentData().toInt(), int(RateKind::Rapid));
+
+    // The list's rapid rating, not the standard one; the player added makes the file a report.
+    type(QStringLiteral("rocha"));
+    press(Qt::Key_F3);
+    QTRY_COMPARE(control<QLineEdit>("txtRating")->text(), QStringLiteral("1945"));
+    alt(Qt::Key_M);
+    press(Qt::Key_Return);
+    QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+    QTRY_VERIFY(window->report());
+    QCOMPARE(window->report()->event().players.size(), std::size_t(1));
+    TrfReading reading = readTrfFile(path);
+    QVERIFY(std::holds_alternative<TrfEvent>(reading));
+    QVERIFY(std::get<TrfEvent>(reading).rate == RateKind::Rapid);
+    QCOMPARE(std::get<TrfEvent>(reading).players.front().rating, 1945);
+
+    // The rate changed in the tab is written, and the next player found comes with it.
+    control<QComboBox>("cboRate")->setCurrentIndex(control<QComboBox>("cboRate")->findData(int(RateKind::Blitz)));
+    QVERIFY(RunningEvent::open(path).index() == 0);
+    QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).rate(), RateKind::Blitz);
+    control("txtPlayerName")->setFocus();
+    type(QStringLiteral("rocha"));
+    press(Qt::Key_F3);
+    QTRY_COMPARE(control<QLineEdit>("txtRating")->text(), QStringLiteral("1880"));
+    window.reset(); // before the list it looks in
+}
+
+void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
+{
+    const QString path = folder.filePath(QStringLiteral("byes.trf"));
+    EventSetup setup;
+    setup.name = QStringLiteral("Aberto dos Byes");
+    setup.rounds = 3;
+    std::variant<RunningEvent, QString> made = RunningEvent::create(setup, path);
+    QVERIFY(std::holds_alternative<RunningEvent>(made));
+    for (int at = 0; at < 4; ++at) {
+        PlayerEntry entry;
+        entry.name = QStringLiteral("Jogador %1").arg(at + 1);
+        entry.rating = 2000 - at;
+        QCOMPARE(std::get<RunningEvent>(made).addPlayer(entry), QString());
+    }
+    RoundsPanel panel(files, messageBoxes);
+    QVERIFY(panel.openEvent(path));
+    panel.show();
+    auto *players = childControl<QTableWidget>(&panel, "grdEntrants");
+    auto *points = childControl<QComboBox>(&panel, "cboByePoints");
+    auto *round = childControl<QSpinBox>(&panel, "spnByeRound");
+    auto *ask = childControl<QPushButton>(&panel, "cmdBye");
+    // Any round not yet paired: here the first to the third.
+    QCOMPARE(round->minimum(), 1);
+    QCOMPARE(round->maximum(), 3);
+    players->setCurrentCell(1, 1);
+    round->setValue(3);
+    QTest::mouseClick(ask, Qt::LeftButton);
+    QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+    QCOMPARE(panel.event()->requestedBye(2, 3), 'H');
+    QCOMPARE(players->item(1, 6)->text(), QStringLiteral("bye de ½ ponto pedido para a rodada 3"));
+    // Asked again, it is cancelled; none for round 2 instead.
+    QTest::mouseClick(ask, Qt::LeftButton);
+    QCOMPARE(panel.event()->requestedBye(2, 3), char(0));
+    QCOMPARE(players->item(1, 6)->text(), QString());
+    points->setCurrentIndex(points->findText(QStringLiteral("sem ponto")));
+    round->setValue(2);
+    QTest::mouseClick(ask, Qt::LeftButton);
+    QCOMPARE(players->item(1, 6)->text(), QStringLiteral("ausente na rodada 2"));
+    QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(2, 2), 'Z');
+    // Once round 1 is paired, the rounds offered start at 2.
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdPair"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.event()->pairedRounds(), 1, 10000);
+    QTRY_VERIFY(!panel.pairing());
+    QCOMPARE(round->minimum(), 2);
+
+    // "Exportar TRF16": the next round's request in the line, as a bye written before the pairing;
+    // one for a later round has no place there, and the export says so.
+    players->setCurrentCell(2, 1);
+    points->setCurrentIndex(points->findText(QStringLiteral("de ½ ponto")));
+    round->setValue(3);
+    QTest::mouseClick(ask, Qt::LeftButton);
+    QCOMPARE(panel.event()->requestedBye(3, 3), 'H');
+    const QString copy = folder.filePath(QStringLiteral("byes16.trf"));
+    files.toSave << copy;
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdExport"), Qt::LeftButton);
+    QFile exported(copy);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    QVERIFY(!bytes.contains("\r\n240 "));
+    const TrfReading sixteen = readTrf(bytes);
+    QVERIFY(std::holds_alternative<TrfEvent>(sixteen));
+    const TrfPlayer &second = std::get<TrfEvent>(sixteen).players.at(1);
+    QCOMPARE(second.rounds.size(), std::size_t(2));
+    QCOMPARE(second.rounds[1].result, 'Z');
+    QVERIFY(std::get<TrfEvent>(sixteen).problems.empty());
+    QCOMPARE(messageBoxes.shown.size(), 1);
+    QVERIFY2(
+        messageBoxes.shown[0].text.contains(QStringLiteral("nº 3, rodada 3")), qPrintable(messageBoxes.shown[0].text));
+    // The event file keeps both requests in its 240 records.
+    QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(2, 2), 'Z');
+    QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(3, 3), 'H');
+}
+
 void EventWindowTest::aFileFromElsewhereIsAskedBeforeItIsWritten()
 {
     const QString path = folder.filePath(QStringLiteral("elsewhere.trf"));
@@ -470,7 +630,7 @@ void EventWindowTest::aRoundRobinSaysWhatItDoesNotOffer()
     QVERIFY(!childControl<QSpinBox>(&panel, "spnForbidden")->isEnabled());
     QVERIFY(rules->isVisible());
     QVERIFY(rules->text().contains(QStringLiteral("até a rodada 1 ser emparceirada")));
-    QCOMPARE(bye->text(), QStringLiteral("Ausência na próxima rodada (&W.O.)"));
+    QCOMPARE(bye->text(), QStringLiteral("Ausência na rodada (&W.O.)"));
     QVERIFY(add->isEnabled());
     // Five players play the table of six: five rounds.
     QVERIFY(childControl<QLabel>(&panel, "lblRoundsEvent")->text().contains(QStringLiteral("5 rodadas, 5 jogadores")));

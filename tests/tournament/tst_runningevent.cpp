@@ -24,6 +24,9 @@
 
 using namespace zul::tournament;
 
+Q_DECLARE_METATYPE(zul::tournament::PairingSystem)
+Q_DECLARE_METATYPE(zul::tournament::RateKind)
+
 namespace {
 
 QString boardsText(const zul::pairing::RoundPairing &pairing)
@@ -62,7 +65,7 @@ RunningEvent opened(const QString &path)
     return std::get<RunningEvent>(std::move(reading));
 }
 
-RunningEvent created(const QString &path, PairingSystem system, int rounds)
+RunningEvent created(const QString &path, PairingSystem system, int rounds, RateKind rate = RateKind::Standard)
 {
     EventSetup setup;
     setup.name = QStringLiteral("Aberto de Verão");
@@ -74,10 +77,19 @@ RunningEvent created(const QString &path, PairingSystem system, int rounds)
     setup.timeControl = QStringLiteral("90'+30\"");
     setup.rounds = rounds;
     setup.system = system;
+    setup.rate = rate;
     std::variant<RunningEvent, QString> made = RunningEvent::create(setup, path);
     if (const QString *why = std::get_if<QString>(&made))
         qFatal("the event was not created: %s", qPrintable(*why));
     return std::get<RunningEvent>(std::move(made));
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no file %s", qPrintable(path));
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
 }
 
 QStringList namesInOrder(const RunningEvent &event)
@@ -102,6 +114,9 @@ private Q_SLOTS:
     void pairingNumbersInTheInitialOrder();
     void aSwissEventPairedUndonePlayedAndReopened();
     void lateEntryWithdrawalAndRequestedBye();
+    void byesAskedForRoundsAhead();
+    void aNewEventWithoutPlayersReopens_data();
+    void aNewEventWithoutPlayersReopens();
     void aForbiddenPairIsNeverPaired();
     void aRoundRobinPlayedThrough();
     void aRoundRobinKeepsItsTableWhenAPlayerWithdraws();
@@ -358,6 +373,119 @@ void RunningEventTest::lateEntryWithdrawalAndRequestedBye()
     QCOMPARE(opened(path).pairedRounds(), 2);
 }
 
+void RunningEventTest::byesAskedForRoundsAhead()
+{
+    const QString path = folder.filePath(QStringLiteral("ahead.trf"));
+    RunningEvent event = created(path, PairingSystem::Swiss, 4);
+    for (int at = 1; at < 6; ++at)
+        QCOMPARE(event.addPlayer(entry(QByteArray("Player ").append(char('A' + at)).constData(), 2000 - at * 10)),
+            QString());
+    // Before round 1: number 1 asks for half a point in round 3, number 3 to be away then; a
+    // player entered above them all makes them numbers 2 and 4, their requests along.
+    QCOMPARE(event.requestBye(1, 'H', 3), QString());
+    QCOMPARE(event.requestBye(3, 'Z', 3), QString());
+    QCOMPARE(event.addPlayer(entry("Player A", 2000)), QString());
+    QCOMPARE(event.requestedBye(1, 3), char(0));
+    // Number 1 asks for round 4 and changes it to nothing; number 5 asks for round 2 and cancels.
+    QCOMPARE(event.requestBye(1, 'H', 4), QString());
+    QCOMPARE(event.requestBye(1, 'Z', 4), QString());
+    QCOMPARE(event.requestBye(5, 'H', 2), QString());
+    QCOMPARE(event.requestBye(5, '?', 2), QString());
+    // A full point is the next round's alone; no round past the last.
+    QVERIFY(!event.requestBye(6, 'F', 3).isEmpty());
+    QVERIFY(!event.requestBye(6, 'H', 5).isEmpty());
+    QStringList records = fileLines(path).filter(QRegularExpression(QStringLiteral("^240")));
+    QCOMPARE(records,
+        (QStringList {
+            QStringLiteral("240 H   3    2"), QStringLiteral("240 F   3    4"), QStringLiteral("240 F   4    1") }));
+
+    // Reopened, the requests are there; rounds 1 and 2 pair everyone.
+    event = opened(path);
+    QVERIFY(event.ownFile());
+    QCOMPARE(event.requestedBye(2, 3), 'H');
+    QCOMPARE(event.requestedBye(4, 3), 'Z');
+    QCOMPARE(event.requestedBye(1, 4), 'Z');
+    QCOMPARE(event.requestedBye(5, 2), char(0));
+    for (int round = 1; round <= 2; ++round) {
+        QCOMPARE(event.pairNext(), QString());
+        QCOMPARE(int(event.boards(round).size()), 3);
+        // In round 1's time, number 6 asks for half a point in round 3 as well.
+        if (round == 1)
+            QCOMPARE(event.requestBye(6, 'H', 3), QString());
+        for (const BoardResult &board : event.boards(round))
+            QCOMPARE(event.setResult(round, board.white, '1'), QString());
+        event = opened(path);
+    }
+    QVERIFY(!event.requestBye(2, '?', 2).isEmpty()); // paired already
+    QCOMPARE(int(event.event().players[1].rounds.size()), 2);
+
+    // Round 3: 2, 4 and 6 have no board, 2 and 6 score half a point; of 1, 3 and 5 one has the
+    // pairing's bye. The round's records go, round 4's stays.
+    QCOMPARE(event.pairNext(), QString());
+    const std::vector<BoardResult> boards = event.boards(3);
+    QCOMPARE(int(boards.size()), 1);
+    for (const int rank : { boards[0].white, boards[0].black })
+        QVERIFY(rank == 1 || rank == 3 || rank == 5);
+    const auto unpaired = event.unpaired(3);
+    std::map<int, char> absent(unpaired.begin(), unpaired.end());
+    QCOMPARE(int(std::erase_if(absent, [](const auto &each) { return each.second == 'U'; })), 1);
+    QCOMPARE(absent, (std::map<int, char> { { 2, 'H' }, { 4, 'Z' }, { 6, 'H' } }));
+    records = fileLines(path).filter(QRegularExpression(QStringLiteral("^240")));
+    QCOMPARE(records, QStringList { QStringLiteral("240 F   4    1") });
+    const RunningEvent back = opened(path);
+    QVERIFY(back.ownFile());
+    QCOMPARE(back.event().players[1].rounds[2].result, 'H');
+    QCOMPARE(back.requestedBye(1, 4), 'Z');
+    // A withdrawal (here from the last round) takes the player's requests along: the line says it.
+    QCOMPARE(event.withdraw(1), QString());
+    QVERIFY(fileLines(path).filter(QRegularExpression(QStringLiteral("^240"))).isEmpty());
+    QCOMPARE(opened(path).event().players[0].rounds.size(), std::size_t(4));
+    QCOMPARE(opened(path).requestedBye(1, 4), 'Z');
+}
+
+void RunningEventTest::aNewEventWithoutPlayersReopens_data()
+{
+    QTest::addColumn<PairingSystem>("system");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<RateKind>("rate");
+    QTest::addColumn<QString>("rateRecord");
+    // clang-format off
+    QTest::newRow("Swiss, rapid")       << PairingSystem::Swiss      << 5 << RateKind::Rapid    << "ZRT rapid";
+    QTest::newRow("Swiss, standard")    << PairingSystem::Swiss      << 9 << RateKind::Standard << "ZRT standard";
+    QTest::newRow("round robin, blitz") << PairingSystem::RoundRobin << 0 << RateKind::Blitz    << "ZRT blitz";
+    // clang-format on
+}
+
+void RunningEventTest::aNewEventWithoutPlayersReopens()
+{
+    QFETCH(PairingSystem, system);
+    QFETCH(int, rounds);
+    QFETCH(RateKind, rate);
+    QFETCH(QString, rateRecord);
+    const QString path = folder.filePath(QStringLiteral("empty.trf"));
+    {
+        const RunningEvent made = created(path, system, rounds, rate);
+        QCOMPARE(made.rate(), rate);
+    }
+    QVERIFY(fileLines(path).contains(rateRecord));
+    QVERIFY(fileLines(path).filter(QRegularExpression(QStringLiteral("^001"))).isEmpty());
+    // The reports still refuse it: there is no one to report on.
+    QVERIFY(std::holds_alternative<TrfRefusal>(readTrfFile(path)));
+    RunningEvent back = opened(path);
+    QVERIFY(back.ownFile());
+    QVERIFY(back.event().players.empty());
+    QCOMPARE(back.event().name, QStringLiteral("Aberto de Verão"));
+    QCOMPARE(back.system(), system);
+    QCOMPARE(back.totalRounds(), rounds);
+    QCOMPARE(back.rate(), rate);
+    QVERIFY(!back.canPair());
+    QCOMPARE(back.addPlayer(entry("Alves, Bia", 2200)), QString());
+    const RunningEvent again = opened(path);
+    QCOMPARE(namesInOrder(again), QStringList { QStringLiteral("1 Alves, Bia") });
+    QCOMPARE(again.rate(), rate);
+    QVERIFY(std::holds_alternative<TrfEvent>(readTrfFile(path)));
+}
+
 void RunningEventTest::aForbiddenPairIsNeverPaired()
 {
     const QString path = folder.filePath(QStringLiteral("forbidden.trf"));
@@ -454,14 +582,17 @@ void RunningEventTest::aRoundRobinsFreeRoundsAbsencesAndWithdrawals_data()
     QTest::addColumn<int>("afterRound");
     QTest::addColumn<int>("away"); // asks to be away from one round; 0: no one
     QTest::addColumn<int>("awayRound");
+    QTest::addColumn<bool>("askedAhead"); // before round 1 is paired, not just before his round
     // clang-format off
-    QTest::newRow("5, odd: a free round each")                 << 5 << false << 0 << 0 << 0 << 0;
-    QTest::newRow("6: no. 2 withdraws after round 2")           << 6 << false << 2 << 2 << 0 << 0;
-    QTest::newRow("5: no. 4 away in round 3")                   << 5 << false << 0 << 0 << 4 << 3;
-    QTest::newRow("5: no. 5 withdraws, his free round to come") << 5 << false << 5 << 1 << 0 << 0;
-    QTest::newRow("4 twice: no. 3 away in 2, no. 1 leaves")     << 4 << true  << 1 << 4 << 3 << 2;
-    QTest::newRow("6: no. 6 away in round 5, the last")         << 6 << false << 0 << 0 << 6 << 5;
-    QTest::newRow("6: no. 2 gone, no. 6 away when they meet")   << 6 << false << 2 << 2 << 6 << 3;
+    QTest::newRow("5, odd: a free round each")                 << 5 << false << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("6: no. 2 withdraws after round 2")           << 6 << false << 2 << 2 << 0 << 0 << false;
+    QTest::newRow("5: no. 4 away in round 3")                   << 5 << false << 0 << 0 << 4 << 3 << false;
+    QTest::newRow("5: no. 4 away in round 3, asked ahead")      << 5 << false << 0 << 0 << 4 << 3 << true;
+    QTest::newRow("5: no. 5 withdraws, his free round to come") << 5 << false << 5 << 1 << 0 << 0 << false;
+    QTest::newRow("4 twice: no. 3 away in 2, no. 1 leaves")     << 4 << true  << 1 << 4 << 3 << 2 << false;
+    QTest::newRow("4 twice: no. 3 away in 5, asked ahead")      << 4 << true  << 0 << 0 << 3 << 5 << true;
+    QTest::newRow("6: no. 6 away in round 5, the last")         << 6 << false << 0 << 0 << 6 << 5 << false;
+    QTest::newRow("6: no. 2 gone, no. 6 away when they meet")   << 6 << false << 2 << 2 << 6 << 3 << false;
     // clang-format on
 }
 
@@ -476,6 +607,7 @@ void RunningEventTest::aRoundRobinsFreeRoundsAbsencesAndWithdrawals()
     QFETCH(int, afterRound);
     QFETCH(int, away);
     QFETCH(int, awayRound);
+    QFETCH(bool, askedAhead);
     const QString path = folder.filePath(QStringLiteral("rr-%1.trf").arg(QTest::currentDataTag()).remove(u':'));
     RunningEvent event = created(path, twice ? PairingSystem::DoubleRoundRobin : PairingSystem::RoundRobin, 0);
     // Entered weakest first, numbered by rating before round 1 is paired.
@@ -490,8 +622,10 @@ void RunningEventTest::aRoundRobinsFreeRoundsAbsencesAndWithdrawals()
     std::map<int, int> halves; // expected, by rank
     std::map<std::pair<int, int>, RoundKind> kinds; // by rank and round, from 1
     int forfeits = 0;
+    if (askedAhead)
+        QCOMPARE(event.requestBye(away, 'Z', awayRound), QString());
     for (int round = 1; round <= rounds; ++round) {
-        if (round == awayRound) {
+        if (round == awayRound && !askedAhead) {
             QVERIFY(event.requestBye(away, 'H').contains(QStringLiteral("perde por W.O.")));
             QVERIFY(!event.requestBye(away, 'F').isEmpty());
             QCOMPARE(event.requestBye(away, 'Z'), QString());

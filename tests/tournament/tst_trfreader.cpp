@@ -433,9 +433,21 @@ void TrfReaderTest::refusesWhatIsNoReport_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("says");
-    QTest::newRow("a CSV list") << fixture("not_a_trf.txt") << "não há nenhuma linha de jogador (registro 001)";
-    QTest::newRow("empty") << QByteArray() << "O arquivo está vazio.";
-    QTest::newRow("only a header") << QByteArray("012 Torneio\r\n022 Cidade\r\n") << "não há nenhuma linha de jogador";
+    // Whether it is read as an event not yet given its players, as the event file is opened.
+    QTest::addColumn<bool>("anEvent");
+    QTest::newRow("a CSV list") << fixture("not_a_trf.txt") << "não há nenhuma linha de jogador (registro 001)"
+                                << false;
+    QTest::newRow("empty") << QByteArray() << "O arquivo está vazio." << false;
+    QTest::newRow("only a header") << QByteArray("012 Torneio\r\n022 Cidade\r\n") << "não há nenhuma linha de jogador"
+                                   << true;
+    QTest::newRow("a new event as written")
+        << QByteArray("012 Aberto\r\n062 0\r\n072 0\r\n122 90'+30\"\r\nZRT rapid\r\n"
+                      "142 9\r\n152 W\r\n192 Swiss (Dutch)\r\n212 BH-C1, BH, SB\r\n")
+        << "não há nenhuma linha de jogador" << true;
+    QTest::newRow("a header and a line of no record")
+        << QByteArray("012 Torneio\r\nnotas do árbitro\r\n") << "não há nenhuma linha de jogador" << false;
+    QTest::newRow("a header and a record not modelled")
+        << QByteArray("012 Torneio\r\n202 dados\r\n") << "não há nenhuma linha de jogador" << false;
     const QString report = QStringLiteral("012 Aberto\r\n001    1 m    Silva, Ana                        1800 BRA\r\n");
     const auto utf16 = [](const QString &text, QSysInfo::Endian order, bool mark) {
         QByteArray bytes = mark ? QByteArray(order == QSysInfo::LittleEndian ? "\xFF\xFE" : "\xFE\xFF") : QByteArray();
@@ -447,12 +459,13 @@ void TrfReaderTest::refusesWhatIsNoReport_data()
         return bytes;
     };
     QTest::newRow("UTF-16, little-endian with its mark")
-        << utf16(report, QSysInfo::LittleEndian, true) << "O arquivo está em UTF-16";
+        << utf16(report, QSysInfo::LittleEndian, true) << "O arquivo está em UTF-16" << false;
     QTest::newRow("UTF-16, big-endian without a mark")
-        << utf16(report, QSysInfo::BigEndian, false) << "O arquivo está em UTF-16";
-    QTest::newRow("UTF-16 without a mark, a Cyrillic name first") << utf16(QStringLiteral("012 Турнир\r\n") + report,
-        QSysInfo::LittleEndian, false) << "O arquivo está em UTF-16";
-    QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "tem conteúdo binário";
+        << utf16(report, QSysInfo::BigEndian, false) << "O arquivo está em UTF-16" << false;
+    QTest::newRow("UTF-16 without a mark, a Cyrillic name first")
+        << utf16(QStringLiteral("012 Турнир\r\n") + report, QSysInfo::LittleEndian, false) << "O arquivo está em UTF-16"
+        << false;
+    QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "tem conteúdo binário" << false;
 }
 
 void TrfReaderTest::refusesWhatIsNoFile_data()
@@ -478,10 +491,19 @@ void TrfReaderTest::refusesWhatIsNoReport()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, says);
+    QFETCH(bool, anEvent);
     const TrfReading reading = readTrf(bytes);
     const auto *refusal = std::get_if<TrfRefusal>(&reading);
     QVERIFY(refusal);
     QVERIFY2(refusal->reason.contains(says), qPrintable(refusal->reason));
+    const TrfReading asEvent = readTrf(bytes, TrfPlayers::Optional);
+    QCOMPARE(std::holds_alternative<TrfEvent>(asEvent), anEvent);
+    if (anEvent) {
+        QVERIFY(std::get<TrfEvent>(asEvent).players.empty());
+        QVERIFY(std::get<TrfEvent>(asEvent).problems.empty());
+    } else {
+        QCOMPARE(std::get<TrfRefusal>(asEvent).reason, refusal->reason);
+    }
 }
 
 QTEST_GUILESS_MAIN(TrfReaderTest)

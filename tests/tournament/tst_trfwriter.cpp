@@ -170,6 +170,7 @@ private Q_SLOTS:
     void recordsOfAnUnknownShapeComeBackAsWritten_data();
     void recordsOfAnUnknownShapeComeBackAsWritten();
     void whatALayoutCannotHoldIsTold();
+    void requestedByesAndTheRateRoundTrip();
     void whatReadsBackOtherwiseIsTold();
     void saveReplacesTheFileWholeOrNotAtAll();
 };
@@ -446,6 +447,13 @@ void TrfWriterTest::recordsOfAnUnknownShapeComeBackAsWritten_data()
     QTest::newRow("260 with a word")          << QByteArray("260    1 dois");
     QTest::newRow("XXP of one player")        << QByteArray("XXP    1");
     QTest::newRow("a later record")           << QByteArray("362 algo novo");
+    // The 240 record: a type other than H and F, a round that is none, no player, a word.
+    QTest::newRow("240 of a type unknown")    << QByteArray("240 U   3    1");
+    QTest::newRow("240 of round 0")           << QByteArray("240 H   0    1");
+    QTest::newRow("240 without players")      << QByteArray("240 H   3");
+    QTest::newRow("240 with a word")          << QByteArray("240 F   3 dois");
+    QTest::newRow("240 past four columns")    << QByteArray("240 F   3 10000");
+    QTest::newRow("a rate unknown")           << QByteArray("ZRT bullet");
     // clang-format on
 }
 
@@ -462,6 +470,8 @@ void TrfWriterTest::recordsOfAnUnknownShapeComeBackAsWritten()
     QCOMPARE(event.initialColour, '-');
     QVERIFY(event.accelerations.empty());
     QVERIFY(event.forbiddenPairs.empty());
+    QVERIFY(event.absences.empty());
+    QVERIFY(!event.rate);
     QCOMPARE(event.otherRecords.size(), std::size_t(1));
     QCOMPARE(event.otherRecords.front().text, QString::fromLatin1(record));
     for (const TrfLayout layout : { TrfLayout::Trf2026, TrfLayout::Trf16 })
@@ -486,6 +496,71 @@ void TrfWriterTest::whatALayoutCannotHoldIsTold()
     QCOMPARE(again.players.front().name, QString(33, u'a'));
     QVERIFY(again.players.front().rounds.at(1).unreadable());
     QVERIFY(!again.problems.empty());
+}
+
+void TrfWriterTest::requestedByesAndTheRateRoundTrip()
+{
+    // Round 1 played; 1 and 3 ask for half a point in round 3, 2 is away in round 4 (the 240
+    // record's "F": not paired, no points). The rate is the program's own record.
+    const QByteArray input
+        = "012 Byes adiante\r\n"
+          "042 2027/01/10\r\n"
+          "ZRT Rapid\r\n"
+          "142 5\r\n"
+          "001    1 m    Alves, Ana                        2000 BRA     3000001 1990/01/01  1.0          2 w 1\r\n"
+          "001    2 m    Barros, Bia                       1900 BRA     3000002 1991/01/01  0.0          1 b 0\r\n"
+          "001    3 m    Cunha, Caio                       1800 BRA     3000003 1992/01/01  1.0       0000 - U\r\n"
+          "240 H 3 3 1\r\n"
+          "240 f   4    2\r\n";
+    const TrfEvent event = readEvent(input);
+    QVERIFY(event.problems.empty());
+    QVERIFY(event.otherRecords.empty());
+    QVERIFY(event.rate == RateKind::Rapid);
+    QCOMPARE(event.absences.size(), std::size_t(2));
+    QCOMPARE(event.requestedAbsence(1, 3), 'H');
+    QCOMPARE(event.requestedAbsence(3, 3), 'H');
+    QCOMPARE(event.requestedAbsence(2, 4), 'Z');
+    QCOMPARE(event.requestedAbsence(2, 3), char(0));
+    QCOMPARE(event.requestedAbsence(1, 4), char(0));
+    // TRF-2026 writes them in its columns (type 5, round 7-9, ranks in fours from 11), and reads
+    // them back the same, to the byte when written again.
+    const QByteArray written = writeTrf(event);
+    const QStringList writtenLines = lines(written);
+    QVERIFY(writtenLines.contains(QStringLiteral("240 H   3    3    1")));
+    QVERIFY(writtenLines.contains(QStringLiteral("240 F   4    2")));
+    QVERIFY(writtenLines.contains(QStringLiteral("ZRT rapid")));
+    const TrfEvent again = readEvent(written);
+    QVERIFY(again.rate == event.rate);
+    for (const auto &[rank, round] : std::vector<std::pair<int, int>> { { 1, 3 }, { 3, 3 }, { 2, 4 }, { 2, 3 } })
+        QCOMPARE(again.requestedAbsence(rank, round), event.requestedAbsence(rank, round));
+    QCOMPARE(writeTrf(again), written);
+    QVERIFY(trfWriteLosses(event).isEmpty());
+    // TRF16 has no such record: the byes are told as lost, one a player; the rate stays.
+    const QStringList sixteen = lines(writeTrf(event, TrfLayout::Trf16));
+    QVERIFY(std::none_of(
+        sixteen.begin(), sixteen.end(), [](const QString &line) { return line.startsWith(QStringLiteral("240")); }));
+    QVERIFY(sixteen.contains(QStringLiteral("ZRT rapid")));
+    const QStringList losses = trfWriteLosses(event, TrfLayout::Trf16);
+    QCOMPARE(losses.size(), 3);
+    QVERIFY2(losses.at(2).contains(QStringLiteral("nº 2, rodada 4")), qPrintable(losses.at(2)));
+    QVERIFY(readEvent(writeTrf(event, TrfLayout::Trf16)).rate == event.rate);
+
+    // Three hundred byes asked for one round go on lines a reader takes whole.
+    TrfEvent many = event;
+    many.absences = { { 9, 'H', {} } };
+    for (int rank = 1; rank <= 300; ++rank)
+        many.absences.front().ranks.push_back(rank);
+    const QByteArray manyWritten = writeTrf(many);
+    const QStringList manyLines = lines(manyWritten).filter(QRegularExpression(QStringLiteral("^240")));
+    QCOMPARE(manyLines.size(), 3);
+    for (const QString &line : manyLines)
+        QVERIFY(line.size() <= 91 + 120 * 10);
+    const TrfEvent manyAgain = readEvent(manyWritten);
+    int asked = 0;
+    for (int rank = 1; rank <= 300; ++rank)
+        asked += manyAgain.requestedAbsence(rank, 9) == 'H' ? 1 : 0;
+    QCOMPARE(asked, 300);
+    QCOMPARE(writeTrf(manyAgain), manyWritten);
 }
 
 void TrfWriterTest::whatReadsBackOtherwiseIsTold()

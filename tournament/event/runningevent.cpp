@@ -4,6 +4,7 @@
 #include "initialorder.h"
 #include "pairingrecords.h"
 #include "pairingtask.h"
+#include "requestedbyes.h"
 #include "roundrobinrules.h"
 #include "trfreader.h"
 #include "trfwriter.h"
@@ -94,6 +95,7 @@ std::variant<RunningEvent, QString> RunningEvent::create(const EventSetup &setup
     event.timeControl = setup.timeControl.trimmed();
     event.kind = systemText(setup.system);
     event.tieBreaks = setup.tieBreaks.trimmed();
+    event.rate = setup.rate;
     event.announcedRounds = setup.system == PairingSystem::Swiss ? setup.rounds : 0;
     // Pairing number 1 has white in round 1 unless the event says otherwise (C.04.3 E.5).
     event.initialColour = 'w';
@@ -112,7 +114,8 @@ std::variant<RunningEvent, QString> RunningEvent::open(const QString &path)
     if (file.size() > LargestFile)
         return EventTexts::tr("%1 passa de 64 MB.").arg(path);
     const QByteArray bytes = file.readAll();
-    TrfReading reading = readTrf(bytes);
+    // An event not yet given its players opens, as no report does.
+    TrfReading reading = readTrf(bytes, TrfPlayers::Optional);
     if (const auto *refusal = std::get_if<TrfRefusal>(&reading))
         return refusal->reason;
     RunningEvent running;
@@ -329,6 +332,7 @@ void RunningEvent::renumber()
     }
     for (TrfOtherRecord &record : m_event.otherRecords)
         record.afterRank = record.afterRank > 0 ? now(record.afterRank) : 0;
+    renumberAbsences(m_event, now);
 }
 
 QString RunningEvent::withdraw(int rank)
@@ -347,10 +351,11 @@ QString RunningEvent::withdraw(int rank)
     // Absent from every round still to pair: the pairing leaves a written absence out.
     leaving->rounds.resize(std::size_t(next - 1), Absent);
     leaving->rounds.resize(std::size_t(total), Absent);
+    dropAbsences(m_event, rank);
     return changed();
 }
 
-QString RunningEvent::requestBye(int rank, char points)
+QString RunningEvent::requestBye(int rank, char points, int round)
 {
     // A round robin takes only the absence ('Z'), which its pairing makes a forfeit.
     const RoundRobinRules roundRobin(m_event, system());
@@ -360,15 +365,24 @@ QString RunningEvent::requestBye(int rank, char points)
     if (!asking)
         return EventTexts::tr("Não há jogador nº %1.").arg(rank);
     const int next = pairedRounds() + 1;
-    if (next > (roundRobin.applies() ? roundRobin.rounds() : totalRounds()))
+    const int last = roundRobin.applies() ? roundRobin.rounds() : totalRounds();
+    if (next > last)
         return EventTexts::tr("Não há mais rodadas a emparceirar.");
     if (withdrawn(rank))
         return EventTexts::tr("O nº %1 se retirou do torneio.").arg(rank);
     if (points != 'H' && points != 'Z' && points != 'F' && points != '?')
         return EventTexts::tr("Um bye pedido vale meio ponto (H), nenhum (Z) ou um ponto (F).");
-    asking->rounds.resize(std::size_t(next - 1), Absent);
-    if (points != '?')
+    round = round == 0 ? next : round;
+    if (const QString problem = byeRoundProblem(*asking, points, round, next, last); !problem.isEmpty())
+        return problem;
+    // Whatever was asked for the round before goes: the next round's line block, a 240 record.
+    if (round == next)
+        asking->rounds.resize(std::size_t(next - 1), Absent);
+    cancelAbsence(m_event, rank, round);
+    if (points == 'F')
         asking->rounds.push_back({ 0, '-', points });
+    else if (points != '?')
+        askAbsence(m_event, rank, round, points);
     return changed();
 }
 
@@ -449,6 +463,8 @@ QString RunningEvent::applyPairing(const pairing::RoundPairing &pairing)
 {
     const int round = pairedRounds() + 1;
     const bool roundRobin = system() != PairingSystem::Swiss;
+    // A round robin's absences become its forfeits below.
+    writeAbsences(m_event, round);
     if (roundRobin && m_event.announcedRounds == 0)
         m_event.announcedRounds
             = bergerRounds(int(m_event.players.size()), system() == PairingSystem::DoubleRoundRobin);

@@ -6,8 +6,9 @@
 // named by its line.
 //
 // What the file holds says everything: a round paired and not yet played is a game with a blank
-// result; a requested bye or a withdrawal is an absence written before the round is paired; the
-// pairing system is the 192 record, the rounds the 142.
+// result; a withdrawal is an absence written before the round is paired, a requested bye a 240
+// record until its round is paired (requestedbyes.h); the pairing system is the 192 record, the
+// rounds the 142, the rate the program's own ZRT.
 
 #include "dutchpairing.h"
 #include "pairingsystem.h"
@@ -33,6 +34,7 @@ struct EventSetup {
     int rounds = 0; // a round robin's come from its players when it is first paired
     PairingSystem system = PairingSystem::Swiss;
     QString tieBreaks; // the 212 record's codes; empty: the defaults for the system
+    RateKind rate = RateKind::Standard;
 };
 
 struct PlayerEntry {
@@ -66,6 +68,8 @@ public:
     const TrfEvent &event() const { return m_event; }
     const QString &path() const { return m_path; }
     PairingSystem system() const { return m_system; }
+    // A file that does not say is rated standard.
+    RateKind rate() const { return m_event.rate.value_or(RateKind::Standard); }
     // Whether the file is, byte for byte, what this program writes for the event it holds; a file
     // that is not is only written over once the user agrees (allowOverwrite()).
     bool ownFile() const { return m_ownFile; }
@@ -91,10 +95,19 @@ public:
     QString addPlayer(const PlayerEntry &entry);
     QString editPlayer(int rank, const PlayerEntry &entry);
     QString withdraw(int rank);
-    // A bye the player asks for in the next round to be paired: 'H' half a point, 'Z' none,
-    // 'F' a full point; '?' cancels it. A round robin takes only 'Z', an absence that loses the
-    // round's game by forfeit (roundrobinrules.h).
-    QString requestBye(int rank, char points);
+    // A bye the player asks for in a round not yet paired (0: the next): 'H' half a point, 'Z'
+    // none; '?' cancels it. 'F', a full point, is the arbiter's to give, in the next round alone.
+    // A round robin takes only 'Z', an absence that loses the round's game by forfeit
+    // (roundrobinrules.h).
+    QString requestBye(int rank, char points, int round = 0);
+    // What the player asked for in a round not yet paired: 'H', 'Z', 'F', or 0 for nothing.
+    char requestedBye(int rank, int round) const;
+    // The rate the event is rated for, which the look-up in the FIDE list fills in.
+    QString setRate(RateKind rate)
+    {
+        m_event.rate = rate;
+        return changed();
+    }
     // Two players who are not to be paired with each other (a Swiss only), and the pair let meet
     // again.
     QString forbidPair(int first, int second);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 namespace zul::tournament {
@@ -99,6 +100,20 @@ struct TrfForbiddenPairs {
     std::vector<int> ranks;
 };
 
+// Players who ask not to be paired in a round still to come (240 in TRF-2026: its type "H" a
+// half-point bye, "F" an absence that scores nothing, which the rounds write 'Z'). Once the round
+// is paired the absence is in the player's line and the record goes.
+struct TrfAbsence {
+    int round = 0;
+    char result = 'Z'; // 'H' or 'Z'
+    std::vector<int> ranks;
+};
+
+// The rating the event is rated for, which a look-up in FIDE's list fills in. TRF-2026 has no
+// record for it: the program writes its own, "ZRT standard" (rapid, blitz), which other readers
+// keep as a record they do not know.
+enum class RateKind { Standard, Rapid, Blitz };
+
 // A record the program does not model, kept as written so that a rewrite loses nothing: the
 // team records, the player data lines of pairing programs, a record of a later layout.
 struct TrfOtherRecord {
@@ -144,6 +159,8 @@ struct TrfEvent {
     char initialColour = '-';
     std::vector<TrfAcceleration> accelerations; // in the file's order
     std::vector<TrfForbiddenPairs> forbiddenPairs; // in the file's order
+    std::vector<TrfAbsence> absences; // in the file's order
+    std::optional<RateKind> rate; // ZRT; none when the file does not say
     std::vector<TrfOtherRecord> otherRecords; // in the file's order
     std::vector<TrfPlayer> players; // in starting-rank order
     std::vector<LineProblem> problems; // in line order
@@ -154,6 +171,8 @@ struct TrfEvent {
     // last round's date; 0 when the file gives none.
     int year() const;
     const TrfPlayer *player(int rank) const;
+    // What the 240 records ask for the player in the round: 'H', 'Z', or 0 for nothing.
+    char requestedAbsence(int rank, int round) const;
 };
 
 } // namespace zul::tournament

@@ -62,7 +62,7 @@ bool isUtf16(const QByteArray &bytes)
     return false;
 }
 
-TrfReading Reader::read(const QByteArray &bytes)
+TrfReading Reader::read(const QByteArray &bytes, TrfPlayers players)
 {
     if (bytes.isEmpty())
         return TrfRefusal { ReaderTexts::tr("O arquivo está vazio.") };
@@ -149,7 +149,9 @@ TrfReading Reader::read(const QByteArray &bytes)
                 .arg(skippedPlayers),
             {});
     }
-    if (!anyPlayer) {
+    // An event without players yet is all header: any other line makes the file no such event.
+    const bool headerOnly = m_headerRead && m_event.otherRecords.empty() && m_event.problems.empty();
+    if (!anyPlayer && (players == TrfPlayers::Required || !headerOnly)) {
         return TrfRefusal { ReaderTexts::tr(
             "O arquivo não é um TRF (relatório de torneio da FIDE): não há nenhuma linha de jogador (registro 001).") };
     }
@@ -182,6 +184,7 @@ TrfReading Reader::read(const QByteArray &bytes)
 
 void Reader::readHeader(const QString &code, const QString &row)
 {
+    m_headerRead = true;
     if (code == u"132") {
         for (int round = 0; FirstRoundAt + round * RoundWidth <= row.size() && round < MaxRounds; ++round)
             m_event.roundDates << row.mid(FirstRoundAt - 1 + round * RoundWidth, DateWidth).trimmed();
@@ -471,9 +474,19 @@ const TrfPlayer *TrfEvent::player(int rank) const
     return found != players.end() && found->rank == rank ? &*found : nullptr;
 }
 
-TrfReading readTrf(const QByteArray &bytes)
+char TrfEvent::requestedAbsence(int rank, int round) const
 {
-    return reader::Reader().read(bytes);
+    for (const TrfAbsence &absence : absences) {
+        if (absence.round == round
+            && std::find(absence.ranks.begin(), absence.ranks.end(), rank) != absence.ranks.end())
+            return absence.result;
+    }
+    return 0;
+}
+
+TrfReading readTrf(const QByteArray &bytes, TrfPlayers players)
+{
+    return reader::Reader().read(bytes, players);
 }
 
 TrfReading readTrfFile(const QString &path)

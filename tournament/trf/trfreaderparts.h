@@ -87,7 +87,7 @@ struct PendingPlayer {
 
 class Reader {
 public:
-    TrfReading read(const QByteArray &bytes);
+    TrfReading read(const QByteArray &bytes, TrfPlayers players);
 
 private:
     void readHeader(const QString &code, const QString &row);
@@ -98,6 +98,9 @@ private:
     void readRecord(int line, QByteArrayView code, const QString &row);
     void keepRecord(const QString &row);
     void checkRecordCode(int line, QByteArrayView code, const QString &row);
+    // The 240 and ZRT records (trfrecords.cpp); false for a shape they do not have.
+    bool readAbsence(const QString &row);
+    bool readRate(const QString &row);
     std::optional<RoundEntry> readRound(const QString &row, int round, QString &problem) const;
     void crossCheck();
     void checkPoints();
@@ -110,6 +113,7 @@ private:
     int m_firstLine = 0;
     std::size_t m_overflowed = 0; // problems counted in the last one, past the bound
     bool m_recordsDropped = false; // past the bound of records kept as written
+    bool m_headerRead = false; // any header record
     int m_announcedAsWritten = 0; // XXR as the file writes it, before MaxRounds bounds it
 };
 

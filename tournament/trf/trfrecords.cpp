@@ -8,6 +8,9 @@ namespace {
 
 // A pairing program's file may carry many data lines; past this many the rest are counted.
 constexpr std::size_t MaxOtherRecords = 20000;
+// The most 240 records the writer makes (two types a round, a hundred players a line, every
+// player); past so many, the rest are kept as any other record, which has its bound.
+constexpr std::size_t MaxAbsenceRecords = 2 * MaxRounds * (MaxPlayers / 100);
 // The most virtual points the 250 and XXA records' fields of four columns write: "99.5".
 constexpr double MaxAcceleration = 99.5;
 
@@ -106,8 +109,51 @@ void Reader::readRecord(int line, QByteArrayView code, const QString &row)
         keepRecord(row);
         return;
     }
+    if ((code == "240" && readAbsence(row)) || (code == "ZRT" && readRate(row)))
+        return;
     checkRecordCode(line, code, row);
     keepRecord(row);
+}
+
+// "240 T RRR n n ...": the type, the round, the starting ranks, blank-separated.
+bool Reader::readAbsence(const QString &row)
+{
+    const std::optional<QStringList> words = wordsAfterCode(row);
+    if (!words || words->size() < 3 || words->size() > qsizetype(MaxPlayers) + 2
+        || m_event.absences.size() >= MaxAbsenceRecords)
+        return false;
+    const QString type = words->at(0).toUpper();
+    if (type != u"H" && type != u"F")
+        return false;
+    TrfAbsence absence;
+    absence.result = type == u"H" ? 'H' : 'Z';
+    bool read = false;
+    absence.round = words->at(1).toInt(&read);
+    if (!read || absence.round < 1 || absence.round > MaxRounds)
+        return false;
+    for (qsizetype at = 2; at < words->size(); ++at) {
+        const int rank = words->at(at).toInt(&read);
+        // Four columns a rank, as the player record has it.
+        if (!read || rank < 1 || rank > 9999)
+            return false;
+        absence.ranks.push_back(rank);
+    }
+    m_event.absences.push_back(std::move(absence));
+    return true;
+}
+
+bool Reader::readRate(const QString &row)
+{
+    const QString word = row.mid(4).trimmed().toLower();
+    if (m_event.rate)
+        return false;
+    if (word == u"standard")
+        m_event.rate = RateKind::Standard;
+    else if (word == u"rapid")
+        m_event.rate = RateKind::Rapid;
+    else if (word == u"blitz")
+        m_event.rate = RateKind::Blitz;
+    return m_event.rate.has_value();
 }
 
 void Reader::keepRecord(const QString &row)

@@ -32,6 +32,10 @@ constexpr int OpponentWidth = 4, ColourOffset = 5, ResultOffset = 7, DateWidth =
 constexpr int LongestLine = FirstRoundAt - 1 + RoundWidth * 120;
 // The 250/XXA and 260/XXP records: the player in 5-8, then a field of four every five columns.
 constexpr int ListFrom = 5, ListStep = 5, ListWidth = 4;
+// The 240 record: its type in 5, the round in 7-9, then the ranks in fields of four from 11.
+constexpr int AbsenceTypeAt = 5, AbsenceRound = 7, AbsenceRoundWidth = 3, AbsenceRanksFrom = 11;
+// So many ranks a line, the rest on lines of their own: a reader cuts a line past its longest.
+constexpr std::size_t AbsenceRanksALine = 100;
 
 enum class Align { Left, Right };
 
@@ -112,6 +116,34 @@ QString pointsText(double points)
     return std::abs(tenths - std::round(tenths)) < 1e-9 ? QString::number(points, 'f', 1) : QString::number(points);
 }
 
+QString rateText(RateKind rate)
+{
+    switch (rate) {
+    case RateKind::Rapid:
+        return QStringLiteral("rapid");
+    case RateKind::Blitz:
+        return QStringLiteral("blitz");
+    case RateKind::Standard:
+        break;
+    }
+    return QStringLiteral("standard");
+}
+
+QStringList absenceLines(const TrfAbsence &absence)
+{
+    QStringList rows;
+    for (std::size_t first = 0; first < absence.ranks.size(); first += AbsenceRanksALine) {
+        QString row = QStringLiteral("240");
+        put(row, AbsenceTypeAt, 1, absence.result == 'H' ? QStringLiteral("H") : QStringLiteral("F"));
+        put(row, AbsenceRound, AbsenceRoundWidth, QString::number(absence.round), Align::Right);
+        for (std::size_t at = first; at < std::min(absence.ranks.size(), first + AbsenceRanksALine); ++at)
+            put(row, AbsenceRanksFrom + int(at - first) * ListStep, ListWidth, QString::number(absence.ranks[at]),
+                Align::Right);
+        rows << row;
+    }
+    return rows;
+}
+
 QString listLine(const QString &code, const QStringList &fields)
 {
     QString row = code;
@@ -164,6 +196,9 @@ void writeHeader(Writer &out, const TrfEvent &event)
     for (const QString &deputy : event.deputyArbiters)
         out.record("112", deputy);
     out.record("122", event.timeControl);
+    // The program's own record; in both layouts, as another reader keeps it as it keeps any other.
+    if (event.rate)
+        out.record("ZRT", rateText(*event.rate));
     if (!event.roundDates.isEmpty()) {
         QString row = QStringLiteral("132");
         for (qsizetype round = 0; round < event.roundDates.size(); ++round)
@@ -188,6 +223,13 @@ void writePairingRecords(Writer &out, const TrfEvent &event)
             out.record("XXR", QString::number(event.announcedRounds));
         if (event.initialColour == 'w' || event.initialColour == 'b')
             out.record("XXC", event.initialColour == 'w' ? QStringLiteral("white1") : QStringLiteral("black1"));
+    }
+    // TRF16 has no record for a round not yet paired: trfWriteLosses() tells.
+    if (out.is2026()) {
+        for (const TrfAbsence &absence : event.absences) {
+            for (const QString &row : absenceLines(absence))
+                out.line(row);
+        }
     }
     const QString accelerationCode = out.is2026() ? QStringLiteral("250") : QStringLiteral("XXA");
     for (const TrfAcceleration &acceleration : event.accelerations) {
@@ -234,7 +276,7 @@ QByteArray writeTrf(const TrfEvent &event, TrfLayout layout)
     return out.bytes();
 }
 
-QStringList trfWriteLosses(const TrfEvent &event)
+QStringList trfWriteLosses(const TrfEvent &event, TrfLayout layout)
 {
     QStringList losses;
     const auto tooWide = [&losses](int rank, const QString &what, const QString &value, Columns at) {
@@ -288,6 +330,15 @@ QStringList trfWriteLosses(const TrfEvent &event)
             losses << WriterTexts::tr("a data da rodada %1, %2, passa de oito colunas e é cortada.")
                           .arg(round + 1)
                           .arg(event.roundDates[round]);
+    }
+    for (const TrfAbsence &absence : event.absences) {
+        for (const int rank : absence.ranks) {
+            if (layout == TrfLayout::Trf16)
+                losses << WriterTexts::tr("nº %1, rodada %2: o TRF16 não tem o registro 240 do bye pedido para uma "
+                                          "rodada não emparceirada, que fica de fora.")
+                              .arg(rank)
+                              .arg(absence.round);
+        }
     }
     for (const TrfAcceleration &acceleration : event.accelerations) {
         for (const double points : acceleration.points) {

@@ -6,7 +6,9 @@
 // 81-84, place 86-89, a round every ten columns from 92); they part in the records around them:
 // TRF-2026 states the rounds (142), the first colour (152), the accelerations (250) and the
 // forbidden pairs (260) in records of its own, TRF16 in the XXR, XXC, XXA and XXP records of the
-// pairing programs. Text is UTF-8 without a BOM, each line ends with CR LF.
+// pairing programs; the byes asked for rounds not yet paired (240) only TRF-2026 holds, and the
+// event's rate is the program's own record (ZRT) in both. Text is UTF-8 without a BOM, each line
+// ends with CR LF.
 //
 // Whatever the reader read comes back: a line it could not read whole is written as it was (a
 // program that changes such a player clears TrfPlayer::asWritten first), records it does not
@@ -26,9 +28,10 @@ enum class TrfLayout { Trf2026, Trf16 };
 QByteArray writeTrf(const TrfEvent &event, TrfLayout layout = TrfLayout::Trf2026);
 
 // What the layout cannot hold and the writer therefore cuts or writes otherwise (a name past its
-// 33 columns, a round to be played without an opponent), one text each; empty when the file says
-// all that the event holds. An event as the reader gives it has none.
-QStringList trfWriteLosses(const TrfEvent &event);
+// 33 columns, a round to be played without an opponent, in TRF16 a bye asked for a round not yet
+// paired), one text each; empty when the file says all that the event holds. An event as the
+// reader gives it has none in TRF-2026.
+QStringList trfWriteLosses(const TrfEvent &event, TrfLayout layout = TrfLayout::Trf2026);
 
 // What the written bytes, read again, give otherwise than the event: the first player, round,
 // kept record or problem that differs, in words; empty when they read the same. Two kinds of
