@@ -149,6 +149,12 @@ void TrfReaderTest::lineEndsAndTrailingBlanksReadAlike_data()
     QTest::newRow("blanks before CRLF") << joined("\r\n", "   \t ");
     QTest::newRow("no final newline") << joined("\n", "").chopped(1);
     QTest::newRow("BOM and blank lines") << "\xEF\xBB\xBF" + joined("\n\n", "");
+    // Files joined into one, each saved with its mark: a mark at a line's start is no text.
+    QTest::newRow("two BOMs at the start") << "\xEF\xBB\xBF\xEF\xBB\xBF" + joined("\r\n", "");
+    QTest::newRow("a BOM on a line of its own") << "\xEF\xBB\xBF\r\n\xEF\xBB\xBF\r\n" + joined("\r\n", "");
+    QTest::newRow("a BOM before a player line") << joined("\n", "").replace("\n001    2",
+        "\n\xEF\xBB\xBF"
+        "001    2");
 }
 
 void TrfReaderTest::lineEndsAndTrailingBlanksReadAlike()
@@ -157,6 +163,7 @@ void TrfReaderTest::lineEndsAndTrailingBlanksReadAlike()
     const TrfEvent event = readEvent(bytes);
     QCOMPARE(event.name, QStringLiteral("Final"));
     QVERIFY(event.problems.empty());
+    QVERIFY(event.otherRecords.empty());
     QCOMPARE(int(event.players.size()), 2);
     QCOMPARE(event.players[0].name, QStringLiteral("Silva, Ana"));
     QCOMPARE(roundsText(event.players[0]), QStringLiteral("2w1"));

@@ -446,6 +446,9 @@ void TrfWriterTest::recordsOfAnUnknownShapeComeBackAsWritten_data()
     QTest::newRow("250 below nothing")        << QByteArray("250    3 -1.0");
     QTest::newRow("260 with a word")          << QByteArray("260    1 dois");
     QTest::newRow("XXP of one player")        << QByteArray("XXP    1");
+    // A starting rank is four columns: a fifth would come back cut.
+    QTest::newRow("260 past four columns")    << QByteArray("260    1 10000");
+    QTest::newRow("XXA past four columns")    << QByteArray("XXA 10000  1.0");
     QTest::newRow("a later record")           << QByteArray("362 algo novo");
     // The 240 record: a type other than H and F, a round that is none, no player, a word.
     QTest::newRow("240 of a type unknown")    << QByteArray("240 U   3    1");

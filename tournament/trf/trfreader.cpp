@@ -73,17 +73,16 @@ TrfReading Reader::read(const QByteArray &bytes, TrfPlayers players)
     if (bytes.contains('\0'))
         return TrfRefusal { ReaderTexts::tr("O arquivo não é um TRF: tem conteúdo binário, não texto.") };
 
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF"))
-        rest = rest.sliced(3);
+    QByteArrayView rest = withoutByteOrderMarks(bytes);
     // The announced count of rounds bounds every player's line, wherever the file states it.
     for (QByteArrayView scan = rest; !scan.isEmpty();) {
         const RawLine next = nextLine(scan);
         scan = next.rest;
+        const QByteArrayView text = withoutByteOrderMarks(next.text);
         // TRF-2026 says it in record 142, TRF16 (as pairing programs extend it) in XXR.
-        if (next.text.startsWith("XXR ") || next.text.startsWith("142 ")) {
+        if (text.startsWith("XXR ") || text.startsWith("142 ")) {
             const QByteArray count
-                = next.text.sliced(4).first(std::min<qsizetype>(next.text.size() - 4, 8)).toByteArray().trimmed();
+                = text.sliced(4).first(std::min<qsizetype>(text.size() - 4, 8)).toByteArray().trimmed();
             bool number = false;
             const int rounds = count.toInt(&number);
             if (number && rounds > 0) {
@@ -99,7 +98,7 @@ TrfReading Reader::read(const QByteArray &bytes, TrfPlayers players)
     while (!rest.isEmpty()) {
         ++line;
         const RawLine next = nextLine(rest);
-        QByteArrayView raw = next.text;
+        QByteArrayView raw = withoutByteOrderMarks(next.text);
         rest = next.rest;
         if (m_firstLine == 0)
             m_firstLine = line;

@@ -47,6 +47,8 @@ inline constexpr char Pending = '?';
 // counted in one.
 inline constexpr int MaxRounds = 120;
 inline constexpr std::size_t MaxPlayers = 10000;
+// A starting rank in the four columns the player record and the pairing records give it.
+inline constexpr int MaxRank = 9999;
 inline constexpr int LongestLine = FirstRoundAt - 1 + RoundWidth * MaxRounds;
 inline constexpr int MaxRoundProblemsPerLine = 3;
 // Below this rating a junior's K is 40 (see the report's K).
@@ -77,6 +79,9 @@ struct RawLine {
     QByteArrayView rest;
 };
 RawLine nextLine(QByteArrayView bytes);
+// The text without the byte-order marks before it: a file saved with one starts so, and files
+// joined into one carry theirs at the start of a line, where they are no text.
+QByteArrayView withoutByteOrderMarks(QByteArrayView text);
 bool isUtf16(const QByteArray &bytes);
 
 struct PendingPlayer {

@@ -74,6 +74,13 @@ QString quoted(const QString &text)
 }
 
 // One line of the file, its end not included: lines end with LF, CRLF or a CR alone, as the TRF
+QByteArrayView withoutByteOrderMarks(QByteArrayView text)
+{
+    while (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    return text;
+}
+
 RawLine nextLine(QByteArrayView bytes)
 {
     const char *begin = bytes.data();

@@ -75,7 +75,9 @@ void Reader::readRecord(int line, QByteArrayView code, const QString &row)
         if (const std::optional<QStringList> words = wordsAfterCode(row)) {
             bool rankRead = false;
             const int rank = words->front().toInt(&rankRead);
-            if (acceleration && rankRead && rank > 0 && words->size() >= 2 && words->size() <= MaxRounds + 1) {
+            // A starting rank is four columns, as the player record has it.
+            if (acceleration && rankRead && rank > 0 && rank <= MaxRank && words->size() >= 2
+                && words->size() <= MaxRounds + 1) {
                 TrfAcceleration entry { rank, {} };
                 bool all = true;
                 for (qsizetype at = 1; at < words->size() && all; ++at) {
@@ -95,8 +97,10 @@ void Reader::readRecord(int line, QByteArrayView code, const QString &row)
                 bool all = true;
                 for (const QString &word : *words) {
                     const int each = word.toInt(&all);
-                    if (!all || each <= 0)
+                    if (!all || each <= 0 || each > MaxRank) {
+                        all = false;
                         break;
+                    }
                     group.ranks.push_back(each);
                 }
                 if (all && group.ranks.size() == std::size_t(words->size())) {
@@ -133,8 +137,7 @@ bool Reader::readAbsence(const QString &row)
         return false;
     for (qsizetype at = 2; at < words->size(); ++at) {
         const int rank = words->at(at).toInt(&read);
-        // Four columns a rank, as the player record has it.
-        if (!read || rank < 1 || rank > 9999)
+        if (!read || rank < 1 || rank > MaxRank)
             return false;
         absence.ranks.push_back(rank);
     }
