@@ -40,6 +40,10 @@ struct NormsProgress {
 class NormsReport {
 public:
     explicit NormsReport(const TrfEvent &event, const NormsProgress &progress = {});
+    // The event again after a change, the report before at hand: a player whose games and
+    // opponents read as before keeps the verdicts judged then, as long as judging them again
+    // would take the same share of the budget; a result typed judges its two players again.
+    NormsReport(const TrfEvent &event, const NormsProgress &progress, const NormsReport *before);
 
     // Stopped by its flag before every player was judged; the players after go without verdicts.
     bool cancelled() const { return m_cancelled; }
@@ -66,6 +70,9 @@ public:
 private:
     TrfEvent m_event;
     std::vector<PlayerNorms> m_players;
+    // What judging each player took of the budget; -1: not judged in full (a spend refused, or
+    // not judged at all), so judged again the next time.
+    std::vector<long long> m_spent;
     bool m_cancelled = false;
 };
 
