@@ -319,6 +319,9 @@ void NormsPanel::showReport()
     grdNormPlayers->setRowCount(m_report->size());
     std::vector<std::vector<int>> changed(std::size_t(grdNormPlayers->columnCount()));
     for (int row = 0; row < m_report->size(); ++row) {
+        // A player kept from the report shown reads as it did: the row stands.
+        if (m_inPlace && m_report->kept(row))
+            continue;
         const PlayerNorms &norms = m_report->norms(row);
         const NormPlayer &player = norms.player;
         QStringList cells { QString::number(player.rank), player.name, shownTitle(player.titleText), player.federation,

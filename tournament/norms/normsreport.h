@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace zul::tournament {
@@ -50,7 +51,9 @@ public:
 
     const TrfEvent &event() const { return m_event; }
     int size() const { return int(m_players.size()); }
-    const PlayerNorms &norms(int row) const { return m_players[std::size_t(row)]; }
+    const PlayerNorms &norms(int row) const { return *m_players[std::size_t(row)]; }
+    // The row's player reads as in the report before and keeps the verdicts judged then.
+    bool kept(int row) const { return m_kept[std::size_t(row)]; }
 
     static NormPlayer normPlayer(const TrfEvent &event, const TrfPlayer &player);
     // Whether a problem of the file reaches the norms: a line not read, two that contradict each
@@ -69,7 +72,9 @@ public:
 
 private:
     TrfEvent m_event;
-    std::vector<PlayerNorms> m_players;
+    // Shared with the report before where a player is kept: a result typed copies no verdict.
+    std::vector<std::shared_ptr<const PlayerNorms>> m_players;
+    std::vector<bool> m_kept;
     // What judging each player took of the budget; -1: not judged in full (a spend refused, or
     // not judged at all), so judged again the next time.
     std::vector<long long> m_spent;
