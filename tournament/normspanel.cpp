@@ -92,7 +92,8 @@ void setCells(QTableWidget *table, int row, const QStringList &cells, int numeri
     }
 }
 
-// The column made wide enough for the rows given, never narrower, at most `widest` when that is set.
+// The column made wide enough for the rows given, never narrower, at most `widest` when that is set;
+// a cell's width with the grid's line, as the view's own fitting counts it.
 void widen(QTableWidget *table, int column, const std::vector<int> &rows, int widest)
 {
     int width = table->columnWidth(column);
