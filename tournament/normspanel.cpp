@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zul::tournament {
 
@@ -61,18 +62,47 @@ QTableWidget *newTable(const QString &name, const QString &accessible, const QSt
     return table;
 }
 
-void setCells(QTableWidget *table, int row, const QStringList &cells, int numericUpTo = -1)
+// The row's cells, each tooltip its own text unless another is given; a cell already there keeps
+// its item and only changes what changed, and the row is added to the columns where a text changed.
+void setCells(QTableWidget *table, int row, const QStringList &cells, int numericUpTo = -1,
+    const QStringList &tips = {}, std::vector<std::vector<int>> *changed = nullptr)
 {
     for (int column = 0; column < cells.size(); ++column) {
-        auto *item = new QTableWidgetItem(cells.at(column));
         // A cell cut by its column shows whole under the pointer.
-        item->setToolTip(cells.at(column));
+        const QString &tip = tips.value(column).isEmpty() ? cells.at(column) : tips.at(column);
+        if (QTableWidgetItem *item = table->item(row, column)) {
+            if (item->text() != cells.at(column)) {
+                item->setText(cells.at(column));
+                if (changed)
+                    (*changed)[std::size_t(column)].push_back(row);
+            }
+            if (item->toolTip() != tip)
+                item->setToolTip(tip);
+            continue;
+        }
+        auto *item = new QTableWidgetItem(cells.at(column));
+        item->setToolTip(tip);
         // A screen reader says which column a cell is in, blank cells included.
         item->setData(Qt::AccessibleDescriptionRole, table->horizontalHeaderItem(column)->text());
         if (column <= numericUpTo)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, column, item);
+        if (changed)
+            (*changed)[std::size_t(column)].push_back(row);
     }
+}
+
+// The column made wide enough for the rows given, never narrower, at most `widest` when that is set;
+// a cell's width with the grid's line, as the view's own fitting counts it.
+void widen(QTableWidget *table, int column, const std::vector<int> &rows, int widest)
+{
+    int width = table->columnWidth(column);
+    for (const int row : rows)
+        width = std::max(width, table->sizeHintForIndex(table->model()->index(row, column)).width() + 1);
+    if (widest > 0)
+        width = std::min(width, std::max(widest, table->columnWidth(column)));
+    if (width != table->columnWidth(column))
+        table->setColumnWidth(column, width);
 }
 
 // Points as the other views write them: whole, or with the user's decimal separator and a 5.
@@ -206,9 +236,12 @@ bool NormsPanel::busy() const
 
 void NormsPanel::setEvent(const TrfEvent &event, const QString &path)
 {
+    // The same event changed (a result typed): the table is updated where it changed.
+    m_inPlace = path == m_path && m_report && m_report->size() == int(event.players.size());
     m_path = path;
-    // The norms before go away from the window's thread: a large event's take a while.
-    BackgroundWork::release(std::exchange(m_report, nullptr));
+    // The norms before are judged again only where the event changed; then they go away from the
+    // window's thread: a large event's take a while.
+    std::shared_ptr<const NormsReport> before = std::exchange(m_report, nullptr);
     long long cells = 0;
     for (const TrfPlayer &player : event.players)
         cells += qMax<long long>(1, qsizetype(player.rounds.size()));
@@ -219,10 +252,12 @@ void NormsPanel::setEvent(const TrfEvent &event, const QString &path)
         cmdNormCancel->setVisible(false);
         NormsProgress progress;
         progress.budget = BudgetAtOnce;
-        m_report = std::make_shared<NormsReport>(event, progress);
+        m_report = std::make_shared<NormsReport>(event, progress, before.get());
+        BackgroundWork::release(std::move(before));
         showReport();
         return;
     }
+    m_inPlace = false;
     {
         const QSignalBlocker quiet(grdNormPlayers);
         grdNormPlayers->setRowCount(0);
@@ -235,11 +270,13 @@ void NormsPanel::setEvent(const TrfEvent &event, const QString &path)
     cmdNormCancel->setEnabled(true);
     tmrNormProgress_Timer();
     tmrNormProgress->start();
-    m_work->start([this, event, done = m_done](const std::atomic<bool> &cancel) -> BackgroundWork::Finish {
+    // The job, and the norms before with it, ends on the worker's thread.
+    m_work->start([this, event, done = m_done, before = std::move(before)](
+                      const std::atomic<bool> &cancel) -> BackgroundWork::Finish {
         NormsProgress progress;
         progress.cancel = &cancel;
         progress.done = done.get();
-        auto report = std::make_shared<NormsReport>(event, progress);
+        auto report = std::make_shared<NormsReport>(event, progress, before.get());
         return [this, report] { reportReady(report); };
     });
 }
@@ -278,9 +315,14 @@ void NormsPanel::showReport()
 {
     lblNormStatus->clear();
     const QSignalBlocker quiet(grdNormPlayers);
-    grdNormPlayers->setRowCount(0);
+    if (!m_inPlace)
+        grdNormPlayers->setRowCount(0);
     grdNormPlayers->setRowCount(m_report->size());
+    std::vector<std::vector<int>> changed(std::size_t(grdNormPlayers->columnCount()));
     for (int row = 0; row < m_report->size(); ++row) {
+        // A player kept from the report shown reads as it did: the row stands.
+        if (m_inPlace && m_report->kept(row))
+            continue;
         const PlayerNorms &norms = m_report->norms(row);
         const NormPlayer &player = norms.player;
         QStringList cells { QString::number(player.rank), player.name, shownTitle(player.titleText), player.federation,
@@ -315,18 +357,23 @@ void NormsPanel::showReport()
                 cells << tr("não: %1").arg(
                     requirementName(normRequirements()[std::size_t(std::max(0, verdict->firstFailing()))]));
         }
-        setCells(grdNormPlayers, row, cells, PerformanceColumn);
-        for (int at = 0; at < tips.size(); ++at) {
-            if (!tips.at(at).isEmpty() && !cells.at(FirstNormColumn + at).isEmpty())
-                grdNormPlayers->item(row, FirstNormColumn + at)->setToolTip(tips.at(at));
-        }
-        grdNormPlayers->item(row, NameColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grdNormPlayers->item(row, TitleColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grdNormPlayers->item(row, FederationColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QStringList cellTips(FirstNormColumn);
+        for (int at = 0; at < tips.size(); ++at)
+            cellTips << (cells.at(FirstNormColumn + at).isEmpty() ? QString() : tips.at(at));
+        setCells(grdNormPlayers, row, cells, PerformanceColumn, cellTips, &changed);
+        for (const int column : { NameColumn, TitleColumn, FederationColumn })
+            grdNormPlayers->item(row, column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    grdNormPlayers->resizeColumnsToContents();
     const int longName = grdNormPlayers->fontMetrics().averageCharWidth() * 40;
-    grdNormPlayers->setColumnWidth(NameColumn, std::min(grdNormPlayers->columnWidth(NameColumn), longName));
+    if (m_inPlace) {
+        // Laying out every cell again is most of an update's time: only the columns with a text
+        // changed are measured, and only widened, so that no text is cut.
+        for (int column = 0; column < grdNormPlayers->columnCount(); ++column)
+            widen(grdNormPlayers, column, changed[std::size_t(column)], column == NameColumn ? longName : -1);
+    } else {
+        grdNormPlayers->resizeColumnsToContents();
+        grdNormPlayers->setColumnWidth(NameColumn, std::min(grdNormPlayers->columnWidth(NameColumn), longName));
+    }
     if (m_report->size() > 0)
         grdNormPlayers->setCurrentCell(0, NameColumn);
     grdNormPlayers_SelectionChange();

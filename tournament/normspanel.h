@@ -65,6 +65,7 @@ private:
     MessageBoxes &m_messageBoxes;
     QString m_path;
     std::shared_ptr<NormsReport> m_report;
+    bool m_inPlace = false; // the report shown is the same event's after a change
     BackgroundWork *m_work = nullptr;
     std::shared_ptr<std::atomic<int>> m_done; // players judged by the current worker
     int m_total = 0;

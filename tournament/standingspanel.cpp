@@ -385,25 +385,43 @@ void StandingsPanel::fillStandings(std::unique_ptr<Standings> ranked)
     BackgroundWork::release(std::shared_ptr<const Standings>(std::exchange(m_standings, std::move(ranked))));
     const QStringList headers = StandingsTable::headers(*m_standings);
     grdStandings->setUpdatesEnabled(false);
-    grdStandings->clearContents();
-    grdStandings->setColumnCount(int(headers.size()));
-    grdStandings->setHorizontalHeaderLabels(headers);
+    // The same columns and players (a result typed): the cells are kept and only their texts
+    // changed, new items for every cell of a large open costing more than the ranking.
+    QStringList shownHeaders;
+    for (int column = 0; column < grdStandings->columnCount(); ++column)
+        shownHeaders << grdStandings->horizontalHeaderItem(column)->text();
+    const bool inPlace = shownHeaders == headers && grdStandings->rowCount() == m_standings->size();
+    if (!inPlace) {
+        grdStandings->clearContents();
+        grdStandings->setColumnCount(int(headers.size()));
+        grdStandings->setHorizontalHeaderLabels(headers);
+        grdStandings->setRowCount(m_standings->size());
+    }
     for (int column = StandingsTable::FirstTieBreakColumn; column < headers.size(); ++column) {
         grdStandings->horizontalHeaderItem(column)->setToolTip(
             TieBreaks::name(m_choices[std::size_t(column - StandingsTable::FirstTieBreakColumn)]));
     }
-    grdStandings->setRowCount(m_standings->size());
+    const QString troubledTip = tr("O arquivo tem problemas que tocam este jogador; veja a lista abaixo.");
     for (int position = 0; position < m_standings->size(); ++position) {
         const QStringList cells = StandingsTable::cells(*m_standings, position, decimalSeparator());
         const bool troubled = m_basis->troubled(m_standings->at(position).row);
         for (int column = 0; column < cells.size(); ++column) {
+            if (inPlace) {
+                QTableWidgetItem *item = grdStandings->item(position, column);
+                if (item->text() != cells.at(column))
+                    item->setText(cells.at(column));
+                const QString tip = troubled && column == StandingsTable::NameColumn ? troubledTip : QString();
+                if (item->toolTip() != tip)
+                    item->setToolTip(tip);
+                continue;
+            }
             auto *item = new QTableWidgetItem(cells.at(column));
             // A screen reader says which column a cell is in, blank cells included.
             item->setData(Qt::AccessibleDescriptionRole, headers.at(column));
             if (column != StandingsTable::NameColumn && column != StandingsTable::FederationColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (troubled && column == StandingsTable::NameColumn)
-                item->setToolTip(tr("O arquivo tem problemas que tocam este jogador; veja a lista abaixo."));
+                item->setToolTip(troubledTip);
             grdStandings->setItem(position, column, item);
         }
     }

@@ -1,7 +1,8 @@
 // A 500-player open run in the tournament window's Rodadas tab: eleven rounds generated and played,
 // round 12 paired from the tab (on its thread: the longest the window's event loop went without
 // turning meanwhile), then every board's result typed, each timed from the key to the other tabs
-// read again and painted: the file written, the report, the standings and the norms.
+// read again and painted: the file written, the report, the standings and the norms. Then the
+// parts of one result apart: the file written, the other tabs as a whole, and its stages.
 // Goals: a result shown everywhere in at most 50 ms; the window never still for more than 50 ms.
 // Usage: bench_event [players]; run with QT_QPA_PLATFORM=offscreen or a display.
 
@@ -10,13 +11,18 @@
 #include "fakefiledialogs.h"
 #include "fakemessageboxes.h"
 #include "frmtorneio.h"
+#include "normspanel.h"
 #include "roundspanel.h"
 #include "runningevent.h"
+#include "standings.h"
+#include "standingspanel.h"
 #include "tournamentgenerator.h"
+#include "tournamentreport.h"
 #include "trfreader.h"
 #include "trfwriter.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -135,5 +141,34 @@ int main(int argc, char *argv[])
     }
     printFigures("  of which the file written", saving);
     printFigures("  of which the other tabs", rereading);
+
+    // The other tabs' stages, a result changed each time: the file read back with the report and
+    // the ranking worked out, then the standings' and the norms' tabs shown, then the painting.
+    std::vector<double> readBack, standingsTab, normsTab, painting;
+    auto *standingsPanel = window.findChild<StandingsPanel *>(QStringLiteral("pnlStandings"));
+    auto *normsPanel = window.findChild<NormsPanel *>(QStringLiteral("NormsPanel"));
+    for (int repeat = 0; repeat < 30; ++repeat) {
+        copy.setResult(12, first.white, results[(repeat + 1) % 3]);
+        QElapsedTimer timer;
+        timer.start();
+        TrfEvent read = std::get<TrfEvent>(readTrfFile(path));
+        auto basis = std::make_shared<const StandingsBasis>(read);
+        auto ranked = std::make_unique<Standings>(basis, basis->announcedTieBreaks());
+        const TournamentReport report(read, nullptr, QDate::currentDate());
+        readBack.push_back(msSince(timer));
+        timer.restart();
+        standingsPanel->setEvent(std::move(ranked), path);
+        standingsTab.push_back(msSince(timer));
+        timer.restart();
+        normsPanel->setEvent(read, path);
+        normsTab.push_back(msSince(timer));
+        timer.restart();
+        paintPending();
+        painting.push_back(msSince(timer));
+    }
+    printFigures("  the file read, report and ranking", readBack);
+    printFigures("  the standings' tab", standingsTab);
+    printFigures("  the norms' tab", normsTab);
+    printFigures("  painted", painting);
     return 0;
 }

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void notMetAndNotJudgedLookApart();
     void aCellWithoutANormSaysWhy_data();
     void aCellWithoutANormSaysWhy();
+    void aChangedEventShowsAsIfOpenedAnew();
 
 private:
     // The Portuguese windows take their plural forms from the source language's catalogue.
@@ -349,6 +350,52 @@ void NormsPanelTest::printsThePagesOfTheSavedReport()
     QCOMPARE(printed.pages, pages);
     QCOMPARE(FakePrintPreview::pagesOf(printed.pdf), pages);
     QVERIFY(boxes.shown.isEmpty());
+}
+
+// Results typed update the same event's table in place: it reads as the same event shown
+// afresh, text, tooltip and alignment, and no column is narrower than its texts need. Before, no
+// game has a result: the Rp column, blank, is as narrow as its heading.
+void NormsPanelTest::aChangedEventShowsAsIfOpenedAnew()
+{
+    const TrfEvent after = fixtureEvent();
+    TrfEvent before = after;
+    for (TrfPlayer &player : before.players) {
+        for (RoundEntry &entry : player.rounds) {
+            if (entry.opponent)
+                entry.result = '?';
+        }
+    }
+    FakeFileDialogs files;
+    FakeMessageBoxes boxes;
+    NormsPanel updated(files, boxes);
+    NormsPanel fresh(files, boxes);
+    updated.resize(1200, 800);
+    fresh.resize(1200, 800);
+    const QString path = QStringLiteral("/tmp/normas.trf");
+    updated.setEvent(before, path);
+    auto *shown = updated.findChild<QTableWidget *>(QStringLiteral("grdNormPlayers"));
+    const QString silvaBefore = shown->item(rowOfRank(shown, 1), 7)->text();
+    updated.setEvent(after, path);
+    fresh.setEvent(after, path);
+    auto *expected = fresh.findChild<QTableWidget *>(QStringLiteral("grdNormPlayers"));
+    QCOMPARE(shown->rowCount(), expected->rowCount());
+    QCOMPARE(silvaBefore, QString());
+    QCOMPARE(shown->item(rowOfRank(shown, 1), 7)->text(), QStringLiteral("2600"));
+    for (int row = 0; row < expected->rowCount(); ++row) {
+        for (int column = 0; column < expected->columnCount(); ++column) {
+            const QTableWidgetItem *cell = shown->item(row, column);
+            const QTableWidgetItem *wanted = expected->item(row, column);
+            QCOMPARE(cell->text(), wanted->text());
+            QCOMPARE(cell->toolTip(), wanted->toolTip());
+            QCOMPARE(cell->textAlignment(), wanted->textAlignment());
+            QCOMPARE(cell->data(Qt::AccessibleDescriptionRole), wanted->data(Qt::AccessibleDescriptionRole));
+        }
+    }
+    for (int column = 0; column < expected->columnCount(); ++column)
+        QVERIFY2(shown->columnWidth(column) >= expected->columnWidth(column), qPrintable(QString::number(column)));
+    QCOMPARE(shown->currentRow(), expected->currentRow());
+    QCOMPARE(updated.findChild<QLabel *>(QStringLiteral("lblNormStatus"))->text(),
+        fresh.findChild<QLabel *>(QStringLiteral("lblNormStatus"))->text());
 }
 
 QTEST_MAIN(NormsPanelTest)

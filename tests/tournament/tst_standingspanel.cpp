@@ -117,6 +117,7 @@ private Q_SLOTS:
     void numbersInTheUsersLocale_data();
     void numbersInTheUsersLocale();
     void aLargeEventIsRankedAway();
+    void aChangedEventShowsAsIfOpenedAnew();
 };
 
 void StandingsPanelTest::theListDrivesTheTable()
@@ -331,7 +332,6 @@ void StandingsPanelTest::numbersInTheUsersLocale()
     QVERIFY2(!explained.contains(QStringLiteral("2%1").arg(other) + u'5'), qPrintable(explained));
 }
 
-QTEST_MAIN(StandingsPanelTest)
 void StandingsPanelTest::aLargeEventIsRankedAway()
 {
     FakeFileDialogs files;
@@ -374,4 +374,54 @@ void StandingsPanelTest::aLargeEventIsRankedAway()
     QVERIFY(panel.standings()->choices() == other);
 }
 
+// The same event again after a result (the file written and read back): the table, updated in
+// place, reads as the event shown afresh. Before, a line of the file touched no. 1, whose name
+// says so; after, it is read, and no. 1 lost the third game to no. 2 instead of winning it, which
+// reorders the top.
+void StandingsPanelTest::aChangedEventShowsAsIfOpenedAnew()
+{
+    TrfEvent before = fixtureEvent("standings_swiss.trf");
+    TrfEvent after = before;
+    const auto entryOf = [](TrfEvent &event, int rank, int round) -> RoundEntry & {
+        return std::find_if(event.players.begin(), event.players.end(), [rank](const TrfPlayer &player) {
+            return player.rank == rank;
+        })->rounds[std::size_t(round - 1)];
+    };
+    before.problems.push_back({ 2, QStringLiteral("linha de teste"), { 1 }, LineProblem::Effect::MarksRounds });
+    entryOf(after, 1, 3).result = '0';
+    entryOf(after, 2, 3).result = '1';
+    FakeFileDialogs files;
+    FakeMessageBoxes boxes;
+    StandingsPanel updated(files, boxes);
+    StandingsPanel fresh(files, boxes);
+    updated.show();
+    fresh.show();
+    const QString path = QStringLiteral("/tmp/aberto.trf");
+    updated.setEvent(before, path);
+    auto *shown = child<QTableWidget>(&updated, "grdStandings");
+    const QString order = ranks(shown);
+    QVERIFY(!shown->item(0, 2)->toolTip().isEmpty());
+    shown->setCurrentCell(2, 2);
+    updated.setEvent(after, path);
+    fresh.setEvent(after, path);
+    auto *expected = child<QTableWidget>(&fresh, "grdStandings");
+    QVERIFY(ranks(shown) != order);
+    QCOMPARE(headings(shown), headings(expected));
+    QCOMPARE(shown->rowCount(), expected->rowCount());
+    for (int row = 0; row < expected->rowCount(); ++row) {
+        for (int column = 0; column < expected->columnCount(); ++column) {
+            const QTableWidgetItem *cell = shown->item(row, column);
+            const QTableWidgetItem *wanted = expected->item(row, column);
+            QCOMPARE(cell->text(), wanted->text());
+            QCOMPARE(cell->toolTip(), wanted->toolTip());
+            QCOMPARE(cell->textAlignment(), wanted->textAlignment());
+            QCOMPARE(cell->data(Qt::AccessibleDescriptionRole), wanted->data(Qt::AccessibleDescriptionRole));
+        }
+    }
+    QCOMPARE(shown->currentRow(), expected->currentRow());
+    QCOMPARE(child<QPlainTextEdit>(&updated, "txtWhy")->toPlainText(),
+        child<QPlainTextEdit>(&fresh, "txtWhy")->toPlainText());
+}
+
+QTEST_MAIN(StandingsPanelTest)
 #include "tst_standingspanel.moc"

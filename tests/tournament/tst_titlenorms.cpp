@@ -200,6 +200,8 @@ private Q_SLOTS:
     void aFidPlayerIsJudged();
     void doubleRoundRobinCountsOpponents();
     void aSearchCutByTheBudgetIsNotJudged();
+    void aReportAfterAChangeIsTheWholeReport_data();
+    void aReportAfterAChangeIsTheWholeReport();
     void faultsTheNormsDoNotReadHideNothing_data();
     void faultsTheNormsDoNotReadHideNothing();
     void whatANormCountsFor_data();
@@ -915,6 +917,100 @@ void TitleNormsTest::aSearchCutByTheBudgetIsNotJudged()
     QCOMPARE(cut.made, Holds::Unknown);
     QVERIFY2(NormsReport::missing(cut).startsWith(QStringLiteral("não se pode julgar")),
         qPrintable(NormsReport::missing(cut)));
+}
+
+// Every verdict of a report in one text: the table, and what the window and the PDF read besides.
+QString allVerdicts(const NormsReport &report)
+{
+    QString text = report.tabSeparated();
+    for (int row = 0; row < report.size(); ++row) {
+        const PlayerNorms &norms = report.norms(row);
+        text += QStringLiteral("%1 Rp %2\n").arg(norms.player.rank).arg(norms.plain.rp);
+        for (const NormVerdict &verdict : norms.verdicts) {
+            QStringList line { normCode(verdict.type), QString::number(int(verdict.made)),
+                QString::number(verdict.searchCut), QString::number(int(verdict.next)),
+                QString::number(verdict.nextRound), verdict.nextFinding.reason };
+            for (const std::vector<int> *rounds : { &verdict.rounds, &verdict.leftOut, &verdict.notCounted }) {
+                QStringList numbers;
+                for (const int round : *rounds)
+                    numbers << QString::number(round);
+                line << numbers.join(u',');
+            }
+            for (const Finding &finding : verdict.findings)
+                line << QString::number(int(finding.held)) + finding.reason;
+            text += line.join(u'|') + u'\n';
+        }
+    }
+    return text;
+}
+
+void TitleNormsTest::aReportAfterAChangeIsTheWholeReport_data()
+{
+    QTest::addColumn<int>("rank"); // whose first game changes
+    QTest::addColumn<char>("result"); // to this, the opponent's answering it
+    QTest::addColumn<int>("rating"); // the player's rating from then on; 0 keeps it
+    QTest::addColumn<long long>("budget");
+    QTest::addColumn<bool>("undone"); // the change made first, then undone
+    // clang-format off
+    QTest::newRow("nothing changed")        << 41 << '\0' << 0    << SearchBudget::WholeEvent << false;
+    QTest::newRow("a result changed")       << 41 << '1'  << 0    << SearchBudget::WholeEvent << false;
+    QTest::newRow("a result cleared")       << 1  << '?'  << 0    << SearchBudget::WholeEvent << false;
+    QTest::newRow("an opponent's rating")   << 1  << '\0' << 2100 << SearchBudget::WholeEvent << false;
+    // Searches cut by the budget: what a player takes moves what is left for those after. No. 41's
+    // win searches longer: with 24 games, no. 52 is cut then and was not before; with 21, no. 74
+    // is cut before the win is undone, and not after.
+    QTest::newRow("less left for the others") << 41 << '1' << 0  << 24LL << false;
+    QTest::newRow("more left for the others") << 41 << '1' << 0  << 21LL << true;
+    QTest::newRow("cut, unchanged")           << 41 << '\0' << 0 << 10LL << false;
+    // clang-format on
+}
+
+void TitleNormsTest::aReportAfterAChangeIsTheWholeReport()
+{
+    QFETCH(int, rank);
+    QFETCH(char, result);
+    QFETCH(int, rating);
+    QFETCH(long long, budget);
+    QFETCH(bool, undone);
+    const TrfEvent fixture = fixtureEvent();
+    TrfEvent changed = fixture;
+    const auto playerOf = [&changed](int number) -> TrfPlayer & {
+        return *std::find_if(changed.players.begin(), changed.players.end(),
+            [number](const TrfPlayer &player) { return player.rank == number; });
+    };
+    if (result) {
+        RoundEntry &entry = playerOf(rank).rounds.front();
+        entry.result = result;
+        playerOf(entry.opponent).rounds.front().result = RoundEntry::answerTo(result);
+    }
+    if (rating)
+        playerOf(rank).rating = rating;
+    const TrfEvent &before = undone ? changed : fixture;
+    const TrfEvent &after = undone ? fixture : changed;
+    NormsProgress progress;
+    progress.budget = budget;
+    const NormsReport first(before, progress);
+    const NormsReport whole(after, progress);
+    const NormsReport reused(after, progress, &first);
+    QCOMPARE(allVerdicts(reused), allVerdicts(whole));
+    if (result || rating)
+        QVERIFY(allVerdicts(whole) != allVerdicts(first));
+    // The rows on a budget show what they say: a search cut, and a player cut only on one side.
+    const auto cut = [](const NormsReport &report) {
+        QStringList ranks;
+        for (int row = 0; row < report.size(); ++row) {
+            for (const NormVerdict &verdict : report.norms(row).verdicts) {
+                if (verdict.searchCut)
+                    ranks << QString::number(report.norms(row).player.rank);
+            }
+        }
+        return ranks;
+    };
+    if (budget < SearchBudget::WholeEvent) {
+        QVERIFY(!cut(whole).isEmpty());
+        if (result)
+            QVERIFY(cut(whole) != cut(first));
+    }
 }
 
 // What a made norm counts for a title: the base field's 6.5/9 is the least score giving Rp 2600

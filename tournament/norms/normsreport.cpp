@@ -187,6 +187,11 @@ const NormVerdict *PlayerNorms::verdict(NormType type) const
 }
 
 NormsReport::NormsReport(const TrfEvent &event, const NormsProgress &progress)
+    : NormsReport(event, progress, nullptr)
+{
+}
+
+NormsReport::NormsReport(const TrfEvent &event, const NormsProgress &progress, const NormsReport *before)
     : m_event(event)
 {
     const std::set<int> touched = touchedRanks(m_event);
@@ -194,17 +199,37 @@ NormsReport::NormsReport(const TrfEvent &event, const NormsProgress &progress)
     const Exemption exemption = foreignExemption(m_event, pairing, touched);
     const std::set<int> scoreless = scorelessUnratedRanks(m_event);
     m_players.reserve(m_event.players.size());
+    m_spent.reserve(m_event.players.size());
+    m_kept.reserve(m_event.players.size());
     SearchBudget budget(progress.budget);
-    for (const TrfPlayer &player : m_event.players) {
-        PlayerNorms norms;
-        norms.player = buildPlayer(m_event, player, touched, pairing, exemption, scoreless);
-        norms.plain = plainPerformance(norms.player);
+    for (std::size_t at = 0; at < m_event.players.size(); ++at) {
+        NormPlayer player = buildPlayer(m_event, m_event.players[at], touched, pairing, exemption, scoreless);
         m_cancelled = m_cancelled || (progress.cancel && progress.cancel->load());
-        if (!m_cancelled) {
-            for (const NormType type : normTypesFor(norms.player))
-                norms.verdicts.push_back(judgeNorm(norms.player, type, &budget));
+        // The same player judged in full before, and as much budget left as that took: judging
+        // again would spend the same and reach the same verdicts.
+        const bool kept = !m_cancelled && before && at < before->m_players.size() && before->m_spent[at] >= 0
+            && before->m_spent[at] <= budget.left() && before->m_players[at]->player == player;
+        long long spent = -1;
+        if (kept) {
+            m_players.push_back(before->m_players[at]);
+            spent = before->m_spent[at];
+            budget.spend(spent);
+        } else {
+            auto norms = std::make_shared<PlayerNorms>();
+            norms->player = std::move(player);
+            norms->plain = plainPerformance(norms->player);
+            if (!m_cancelled) {
+                const long long left = budget.left();
+                const int refusals = budget.refusals();
+                for (const NormType type : normTypesFor(norms->player))
+                    norms->verdicts.push_back(judgeNorm(norms->player, type, &budget));
+                if (budget.refusals() == refusals)
+                    spent = left - budget.left();
+            }
+            m_players.push_back(std::move(norms));
         }
-        m_players.push_back(std::move(norms));
+        m_spent.push_back(spent);
+        m_kept.push_back(kept);
         if (progress.done)
             ++*progress.done;
     }
@@ -334,7 +359,8 @@ QString NormsReport::normCell(const NormVerdict &verdict)
 QString NormsReport::tabSeparated() const
 {
     QString text = QStringLiteral("Nº\tNome\tPartidas\tPts\tRa\tRp\tNorma\tFalta\n");
-    for (const PlayerNorms &norms : m_players) {
+    for (const std::shared_ptr<const PlayerNorms> &player : m_players) {
+        const PlayerNorms &norms = *player;
         for (const NormVerdict &verdict : norms.verdicts) {
             const NormCounts &counts = verdict.counts;
             const bool figures = counts.games > 0 && counts.opponentsUnknown == 0;

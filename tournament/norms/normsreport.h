@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace zul::tournament {
@@ -40,13 +41,19 @@ struct NormsProgress {
 class NormsReport {
 public:
     explicit NormsReport(const TrfEvent &event, const NormsProgress &progress = {});
+    // The event again after a change, the report before at hand: a player whose games and
+    // opponents read as before keeps the verdicts judged then, as long as judging them again
+    // would take the same share of the budget; a result typed judges its two players again.
+    NormsReport(const TrfEvent &event, const NormsProgress &progress, const NormsReport *before);
 
     // Stopped by its flag before every player was judged; the players after go without verdicts.
     bool cancelled() const { return m_cancelled; }
 
     const TrfEvent &event() const { return m_event; }
     int size() const { return int(m_players.size()); }
-    const PlayerNorms &norms(int row) const { return m_players[std::size_t(row)]; }
+    const PlayerNorms &norms(int row) const { return *m_players[std::size_t(row)]; }
+    // The row's player reads as in the report before and keeps the verdicts judged then.
+    bool kept(int row) const { return m_kept[std::size_t(row)]; }
 
     static NormPlayer normPlayer(const TrfEvent &event, const TrfPlayer &player);
     // Whether a problem of the file reaches the norms: a line not read, two that contradict each
@@ -65,7 +72,12 @@ public:
 
 private:
     TrfEvent m_event;
-    std::vector<PlayerNorms> m_players;
+    // Shared with the report before where a player is kept: a result typed copies no verdict.
+    std::vector<std::shared_ptr<const PlayerNorms>> m_players;
+    std::vector<bool> m_kept;
+    // What judging each player took of the budget; -1: not judged in full (a spend refused, or
+    // not judged at all), so judged again the next time.
+    std::vector<long long> m_spent;
     bool m_cancelled = false;
 };
 

@@ -65,6 +65,7 @@ struct NormGame {
     bool played() const { return result == '1' || result == '0' || result == '='; }
     bool pending() const { return result == '?'; }
     int scoreHalves() const { return result == '1' ? 2 : result == '=' ? 1 : 0; }
+    bool operator==(const NormGame &) const = default;
 };
 
 struct NormPlayer {
@@ -84,6 +85,9 @@ struct NormPlayer {
     // federation rules (1.4.3, 1.4.4). Not in a round robin.
     Holds foreignExemption = Holds::No;
     QString foreignExemptionText;
+
+    // A verdict is a function of these alone: an unchanged player keeps the verdicts judged before.
+    bool operator==(const NormPlayer &) const = default;
 };
 
 // Unrated opponents count at this rating.
@@ -206,14 +210,20 @@ public:
     // Takes the games a set tallies; false, taking nothing, once they are no longer there.
     bool spend(long long games)
     {
-        if (games > m_left)
+        if (games > m_left) {
+            ++m_refusals;
             return false;
+        }
         m_left -= games;
         return true;
     }
+    long long left() const { return m_left; }
+    // The spends refused so far: a verdict reached past one depends on what the others took first.
+    int refusals() const { return m_refusals; }
 
 private:
     long long m_left;
+    int m_refusals = 0;
 };
 
 // Judges every set the rules allow: all the games played, the games up to any round once at
