@@ -50,12 +50,6 @@ bool SearchIndex::addEveryName(const std::atomic_bool *cancel, const std::functi
     if (count.step() != SQLITE_ROW)
         return false;
     const double total = double(count.integer(0)) + 1;
-    // The pieces the names are added in are merged once at the end, not as they come: merging
-    // them as they come cost a fifth of the index's time (half a second for 1.95 million names).
-    // A later month's names are few, and the index merges them as they come again.
-    if (!m_db.exec("INSERT INTO name_search (name_search, rank) VALUES ('automerge', 0);"
-                   "INSERT INTO name_search (name_search, rank) VALUES ('crisismerge', 2000)"))
-        return false;
     // In the order of the IDs, as the index keeps them: each name then adds at the end.
     SqliteStatement names = m_db.prepare("SELECT id, name FROM player ORDER BY id");
     int status = SQLITE_ROW;
@@ -69,10 +63,7 @@ bool SearchIndex::addEveryName(const std::atomic_bool *cancel, const std::functi
         if (!add(std::uint32_t(names.integer(0)), names.view(1)))
             return false;
     }
-    return status == SQLITE_DONE
-        && m_db.exec("INSERT INTO name_search (name_search) VALUES ('optimize');"
-                     "INSERT INTO name_search (name_search, rank) VALUES ('automerge', 4);"
-                     "INSERT INTO name_search (name_search, rank) VALUES ('crisismerge', 16)");
+    return status == SQLITE_DONE && m_db.exec("INSERT INTO name_search (name_search) VALUES ('optimize')");
 }
 
 bool SearchIndex::clear()
