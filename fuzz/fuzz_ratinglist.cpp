@@ -101,8 +101,9 @@ void checkPlainReading(const QByteArray &bytes)
     RecordingSink plain;
     plain.shift = prologue.count('\n') + prologue.count('\r') - prologue.count("\r\n");
     ReadOutcome plainOutcome;
-    if (!isPlainXmlPrologue(std::string_view(prologue.constData(), std::size_t(prologue.size())))
-        || !readPlainXmlBlock(std::string_view(block.constData(), std::size_t(block.size())), plain, plainOutcome))
+    const PlainXml encoding = plainXmlOf(std::string_view(prologue.constData(), std::size_t(prologue.size())));
+    if (!readPlainXmlBlock(
+            std::string_view(block.constData(), std::size_t(block.size())), encoding, plain, plainOutcome))
         return;
     QByteArray document = prologue + block + "</playerslist>";
     QBuffer input(&document);

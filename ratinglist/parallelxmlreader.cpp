@@ -122,12 +122,13 @@ private:
     std::int64_t m_lineOffset;
 };
 
-BlockResult readBlock(const QByteArray &prologue, bool plainPrologue, const QByteArray &block, std::int64_t firstLine)
+BlockResult readBlock(const QByteArray &prologue, PlainXml plain, const QByteArray &block, std::int64_t firstLine)
 {
     BlockResult result;
-    if (plainPrologue) {
+    if (plain != PlainXml::No) {
         BlockSink sink(result, firstLine);
-        if (readPlainXmlBlock(std::string_view(block.constData(), std::size_t(block.size())), sink, result.outcome)) {
+        if (readPlainXmlBlock(
+                std::string_view(block.constData(), std::size_t(block.size())), plain, sink, result.outcome)) {
             result.outcome.lines += firstLine - 1;
             return result;
         }
@@ -262,7 +263,7 @@ ReadOutcome readXmlListInParallel(QIODevice &input, RecordSink &sink)
         return readXmlList(buffer, sink);
     }
     const QByteArray prologue = pending.left(rootEnd + 1);
-    const bool plainPrologue = isPlainXmlPrologue(std::string_view(prologue.constData(), std::size_t(prologue.size())));
+    const PlainXml plain = plainXmlOf(std::string_view(prologue.constData(), std::size_t(prologue.size())));
     std::int64_t nextLine = 1 + prologue.count('\n') + squeezedLines;
     pending.remove(0, rootEnd + 1);
 
@@ -353,10 +354,9 @@ ReadOutcome readXmlListInParallel(QIODevice &input, RecordSink &sink)
         pending.remove(0, cut);
         const std::int64_t firstLine = nextLine;
         nextLine += block.count('\n');
-        running.push_back(
-            std::async(std::launch::async, [&prologue, plainPrologue, block = std::move(block), firstLine] {
-                return readBlock(prologue, plainPrologue, block, firstLine);
-            }));
+        running.push_back(std::async(std::launch::async, [&prologue, plain, block = std::move(block), firstLine] {
+            return readBlock(prologue, plain, block, firstLine);
+        }));
         if (running.size() >= threads && !deliverOldest())
             break;
         if (atEnd)

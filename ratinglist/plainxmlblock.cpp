@@ -66,24 +66,27 @@ char entityAt(const char *&at, const char *end)
     return 0;
 }
 
-// An element's text, from `at` up to the '<' after it, trimmed; its entities replaced into spare
-// when it has any. False when it is not clean text of one line.
-bool readText(const char *&at, const char *end, std::string_view &text, std::string &spare)
+// An element's text, from `at` up to the '<' after it, trimmed, as UTF-8; its entities replaced,
+// or its Latin-1 letters written in UTF-8, into spare. False when it is not clean text of one line.
+bool readText(const char *&at, const char *end, bool latin1, std::string_view &text, std::string &spare)
 {
     const char *const start = at;
     const auto *const close = static_cast<const char *>(std::memchr(at, '<', std::size_t(end - at)));
     if (!close)
         return false;
-    bool entities = false;
+    bool rewritten = false;
     for (const char *c = start; c < close;) {
         const auto byte = static_cast<unsigned char>(*c);
         if (byte >= 0x20 && byte < 0x7f) {
-            entities |= byte == '&';
+            rewritten |= byte == '&';
             // "]]>" is not allowed in text.
             if (byte == '>' && c - start >= 2 && c[-1] == ']' && c[-2] == ']')
                 return false;
             ++c;
-        } else if (const int length = byte >= 0x80 ? characterLength(c, close) : 0; length > 0) {
+        } else if (latin1 && byte >= 0xa0) {
+            rewritten = true;
+            ++c;
+        } else if (const int length = !latin1 && byte >= 0x80 ? characterLength(c, close) : 0; length > 0) {
             c += length;
         } else {
             return false;
@@ -91,17 +94,21 @@ bool readText(const char *&at, const char *end, std::string_view &text, std::str
     }
     at = close;
     text = std::string_view(start, std::size_t(close - start));
-    if (entities) {
+    if (rewritten) {
         spare.clear();
         for (const char *c = start; c < close;) {
-            if (*c != '&') {
+            const auto byte = static_cast<unsigned char>(*c);
+            if (latin1 && byte >= 0x80) {
+                spare.push_back(char(0xc0 | byte >> 6));
+                spare.push_back(char(0x80 | (byte & 0x3f)));
+                ++c;
+            } else if (byte != '&') {
                 spare.push_back(*c++);
-                continue;
-            }
-            const char character = entityAt(++c, close);
-            if (!character)
+            } else if (const char character = entityAt(++c, close); character) {
+                spare.push_back(character);
+            } else {
                 return false;
-            spare.push_back(character);
+            }
         }
         text = spare;
     }
@@ -114,31 +121,37 @@ bool readText(const char *&at, const char *end, std::string_view &text, std::str
 
 } // namespace
 
-bool isPlainXmlPrologue(std::string_view prologue)
+PlainXml plainXmlOf(std::string_view prologue)
 {
     std::string_view rest = prologue;
     if (rest.substr(0, 3) == "\xef\xbb\xbf")
         rest.remove_prefix(3);
     for (const char c : rest) {
         if (!blank(c) && (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f))
-            return false;
+            return PlainXml::No;
     }
     // Well-formed as a document of its own, as readXmlList would find it before any block.
     QByteArray document(prologue.data(), qsizetype(prologue.size()));
     document.append("</playerslist>");
     QXmlStreamReader xml(document);
+    PlainXml encoding = PlainXml::Utf8;
     bool root = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-        case QXmlStreamReader::StartDocument:
+        case QXmlStreamReader::StartDocument: {
+            const QStringView declared = xml.documentEncoding();
             if (!xml.documentVersion().isEmpty() && xml.documentVersion() != u"1.0")
-                return false;
-            if (!xml.documentEncoding().isEmpty() && xml.documentEncoding().compare(u"utf-8", Qt::CaseInsensitive) != 0)
-                return false;
+                return PlainXml::No;
+            if (declared.compare(u"iso-8859-1", Qt::CaseInsensitive) == 0
+                || declared.compare(u"latin1", Qt::CaseInsensitive) == 0)
+                encoding = PlainXml::Latin1;
+            else if (!declared.isEmpty() && declared.compare(u"utf-8", Qt::CaseInsensitive) != 0)
+                return PlainXml::No;
             break;
+        }
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            return false;
+            return PlainXml::No;
         case QXmlStreamReader::StartElement:
             root = xml.name() == u"playerslist";
             break;
@@ -146,11 +159,14 @@ bool isPlainXmlPrologue(std::string_view prologue)
             break;
         }
     }
-    return !xml.hasError() && root;
+    return !xml.hasError() && root ? encoding : PlainXml::No;
 }
 
-bool readPlainXmlBlock(std::string_view block, RecordSink &sink, ReadOutcome &outcome)
+bool readPlainXmlBlock(std::string_view block, PlainXml encoding, RecordSink &sink, ReadOutcome &outcome)
 {
+    if (encoding == PlainXml::No)
+        return false;
+    const bool latin1 = encoding == PlainXml::Latin1;
     const char *at = block.data();
     const char *const end = at + block.size();
     std::int64_t line = 1;
@@ -196,7 +212,8 @@ bool readPlainXmlBlock(std::string_view block, RecordSink &sink, ReadOutcome &ou
                 texts[*tag] = {};
                 continue;
             }
-            if (!take(">") || !readText(at, end, texts[*tag], spare[*tag]) || !take("</") || !take(name) || !take(">"))
+            if (!take(">") || !readText(at, end, latin1, texts[*tag], spare[*tag]) || !take("</") || !take(name)
+                || !take(">"))
                 return false;
         }
         if (!handOver(texts, playerLine, sink)) {

@@ -696,6 +696,7 @@ void RatingListReadersTest::plainXmlIsReadAsQtReadsIt_data()
     QTest::addColumn<QByteArray>("players");
     QTest::addColumn<bool>("plain");
     const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<playerslist>";
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<playerslist>";
     const QByteArray fide
         = "\n<player>\n<fideid>1503014</fideid>\n<name>Carlsen, Magnus</name>\n<country>NOR</country>\n"
           "<sex>M</sex>\n<title>GM</title>\n<w_title/>\n<o_title/>\n<foa_title/>\n<rating>2830</rating>\n"
@@ -735,7 +736,10 @@ void RatingListReadersTest::plainXmlIsReadAsQtReadsIt_data()
     QTest::newRow("]]> in a text") << utf8 << player("<name>a]]>b</name>") << false;
     QTest::newRow("a wrong end tag") << utf8 << player("<name>Silva</nome>") << false;
     QTest::newRow("a blank inside a tag") << utf8 << player("<name >Silva</name>") << false;
-    QTest::newRow("Latin-1 declared") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><playerslist>") << player("<name>Gon\xc3\xa7" "alves</name>") << false;
+    QTest::newRow("Latin-1") << latin1 << player("<name>Gon\xe7" "alves, Jo\xe3o &amp; \xa0\xff</name>") << true;
+    QTest::newRow("UTF-8 in a Latin-1 list") << latin1 << player("<name>Gon\xc3\xa7" "alves</name>") << true;
+    QTest::newRow("a C1 control in a Latin-1 list") << latin1 << player("<name>Silva\x85</name>") << false;
+    QTest::newRow("windows-1252") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><playerslist>") << player("<name>Silva</name>") << false;
     QTest::newRow("a document type") << QByteArray("<!DOCTYPE playerslist [<!ENTITY amp2 \"&#38;\">]><playerslist>") << fide << false;
     QTest::newRow("XML 1.1") << QByteArray("<?xml version=\"1.1\"?><playerslist>") << fide << false;
     QTest::newRow("another root") << QByteArray("<playerslists>") << fide << false;
@@ -751,9 +755,9 @@ void RatingListReadersTest::plainXmlIsReadAsQtReadsIt()
     QFETCH(bool, plain);
     Read direct;
     CollectingSink directSink(direct);
-    const bool readPlainly = isPlainXmlPrologue(std::string_view(prologue.constData(), std::size_t(prologue.size())))
-        && readPlainXmlBlock(
-            std::string_view(players.constData(), std::size_t(players.size())), directSink, direct.outcome);
+    const PlainXml encoding = plainXmlOf(std::string_view(prologue.constData(), std::size_t(prologue.size())));
+    const bool readPlainly = readPlainXmlBlock(
+        std::string_view(players.constData(), std::size_t(players.size())), encoding, directSink, direct.outcome);
     QCOMPARE(readPlainly, plain);
 
     QByteArray xml = prologue + players + "</playerslist>";
