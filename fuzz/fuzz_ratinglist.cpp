@@ -2,11 +2,13 @@
 // XML reader must end in a defined outcome, hand over only players with an ID above zero and
 // numbers that are blank (-1) or read, texts without control characters, count every line they
 // skip (a line ends in LF, CRLF or CR), and the searchable form of every name must be lower case,
-// blank-separated, without blanks at its ends.
+// blank-separated, without blanks at its ends. What the XML list's plain reader (plainxmlblock.h)
+// takes as its own, it reads as QXmlStreamReader does, player for player.
 
 #include "fieldtext.h"
 #include "fuzzcheck.h"
 #include "namekey.h"
+#include "plainxmlblock.h"
 #include "txtlistreader.h"
 #include "xmllistreader.h"
 
@@ -58,6 +60,65 @@ private:
     std::int64_t m_lastLine = 0;
 };
 
+// Each record and bad line as a line of text, to compare two readings.
+class RecordingSink : public RecordSink {
+public:
+    bool player(const PlayerRecord &r) override
+    {
+        QStringList fields { QString::number(r.line + shift), QString::number(r.id) };
+        for (const std::string_view text :
+            { r.name, r.federation, r.sex, r.title, r.womanTitle, r.otherTitle, r.foaTitle, r.flag })
+            fields << QString::fromUtf8(text.data(), qsizetype(text.size()));
+        for (const RecordKind *kind : { &r.standard, &r.rapid, &r.blitz })
+            fields << QString::number(kind->rating) << QString::number(kind->games) << QString::number(kind->k);
+        fields << QString::number(r.birthYear);
+        lines << fields.join(u'|');
+        return true;
+    }
+    void badLine(std::int64_t line, const QString &why) override
+    {
+        lines << QString::number(line + shift) + u' ' + why;
+    }
+    void monthFound(const QString &) override { }
+    void progress(std::int64_t, std::int64_t) override { }
+
+    QStringList lines;
+    std::int64_t shift = 0; // added to the lines given
+};
+
+// The input cut as the parallel reader cuts a list: the prologue up to the root's start tag, the
+// players up to the root's end tag.
+void checkPlainReading(const QByteArray &bytes)
+{
+    const qsizetype root = bytes.indexOf("<playerslist");
+    const qsizetype rootEnd = root < 0 ? -1 : bytes.indexOf('>', root);
+    const qsizetype close = bytes.lastIndexOf("</playerslist>");
+    if (rootEnd < 0 || close <= rootEnd)
+        return;
+    const QByteArray prologue = bytes.left(rootEnd + 1);
+    const QByteArray block = bytes.mid(rootEnd + 1, close - rootEnd - 1);
+    // The plain reader counts the block's lines from 1, as the parallel reader hands it over.
+    RecordingSink plain;
+    plain.shift = prologue.count('\n') + prologue.count('\r') - prologue.count("\r\n");
+    ReadOutcome plainOutcome;
+    const PlainXml encoding = plainXmlOf(std::string_view(prologue.constData(), std::size_t(prologue.size())));
+    if (!readPlainXmlBlock(
+            std::string_view(block.constData(), std::size_t(block.size())), encoding, plain, plainOutcome))
+        return;
+    QByteArray document = prologue + block + "</playerslist>";
+    QBuffer input(&document);
+    input.open(QIODevice::ReadOnly);
+    RecordingSink qt;
+    const ReadOutcome qtOutcome = readXmlList(input, qt);
+    FUZZ_REQUIRE(qtOutcome.status == ReadOutcome::Status::Read, qtOutcome.message);
+    FUZZ_REQUIRE(plainOutcome.ratingColumns == qtOutcome.ratingColumns, QString::number(plainOutcome.ratingColumns));
+    FUZZ_REQUIRE(plainOutcome.lines + plain.shift == qtOutcome.lines, QString::number(plainOutcome.lines));
+    FUZZ_REQUIRE(plain.lines.size() == qt.lines.size(), QString::number(plain.lines.size()));
+    for (qsizetype at = 0; at < plain.lines.size(); ++at)
+        FUZZ_REQUIRE(
+            plain.lines.at(at) == qt.lines.at(at), plain.lines.at(at) + QStringLiteral(" / ") + qt.lines.at(at));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -76,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_REQUIRE(sink.players + sink.badLines <= bytes.count('\n') + bytes.count('\r') + 1,
                 QString::number(sink.players));
     }
+    checkPlainReading(bytes);
     checkKey(queryKey(fuzz::utf16Text(data, size)));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "parallelxmlreader.h"
 
+#include "plainxmlblock.h"
 #include "xmllistreader.h"
 
 #include <QBuffer>
@@ -121,9 +122,18 @@ private:
     std::int64_t m_lineOffset;
 };
 
-BlockResult readBlock(const QByteArray &prologue, const QByteArray &block, std::int64_t firstLine)
+BlockResult readBlock(const QByteArray &prologue, PlainXml plain, const QByteArray &block, std::int64_t firstLine)
 {
     BlockResult result;
+    if (plain != PlainXml::No) {
+        BlockSink sink(result, firstLine);
+        if (readPlainXmlBlock(
+                std::string_view(block.constData(), std::size_t(block.size())), plain, sink, result.outcome)) {
+            result.outcome.lines += firstLine - 1;
+            return result;
+        }
+        result = BlockResult();
+    }
     QByteArray document;
     document.reserve(prologue.size() + block.size() + 16);
     // The prologue keeps to its own lines' count: its line breaks, CR or LF, are taken out.
@@ -253,6 +263,7 @@ ReadOutcome readXmlListInParallel(QIODevice &input, RecordSink &sink)
         return readXmlList(buffer, sink);
     }
     const QByteArray prologue = pending.left(rootEnd + 1);
+    const PlainXml plain = plainXmlOf(std::string_view(prologue.constData(), std::size_t(prologue.size())));
     std::int64_t nextLine = 1 + prologue.count('\n') + squeezedLines;
     pending.remove(0, rootEnd + 1);
 
@@ -343,8 +354,9 @@ ReadOutcome readXmlListInParallel(QIODevice &input, RecordSink &sink)
         pending.remove(0, cut);
         const std::int64_t firstLine = nextLine;
         nextLine += block.count('\n');
-        running.push_back(std::async(std::launch::async,
-            [&prologue, block = std::move(block), firstLine] { return readBlock(prologue, block, firstLine); }));
+        running.push_back(std::async(std::launch::async, [&prologue, plain, block = std::move(block), firstLine] {
+            return readBlock(prologue, plain, block, firstLine);
+        }));
         if (running.size() >= threads && !deliverOldest())
             break;
         if (atEnd)

@@ -1,13 +1,13 @@
 #include "xmllistreader.h"
 
 #include "fieldtext.h"
+#include "xmlplayer.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 
 namespace zul::ratinglist {
@@ -20,59 +20,9 @@ struct ReaderTexts {
     Q_DECLARE_TR_FUNCTIONS(zul::ratinglist::XmlListReader)
 };
 
-enum Tag {
-    FideId,
-    Name,
-    Country,
-    Sex,
-    Title,
-    WTitle,
-    OTitle,
-    FoaTitle,
-    Rating,
-    Games,
-    K,
-    RapidRating,
-    RapidGames,
-    RapidK,
-    BlitzRating,
-    BlitzGames,
-    BlitzK,
-    Birthday,
-    Flag,
-    TagCount
-};
-
-constexpr std::array<const char *, TagCount> TagNames { "fideid", "name", "country", "sex", "title", "w_title",
-    "o_title", "foa_title", "rating", "games", "k", "rapid_rating", "rapid_games", "rapid_k", "blitz_rating",
-    "blitz_games", "blitz_k", "birthday", "flag" };
+using namespace xmlplayer;
 
 constexpr int ProgressEvery = 4096;
-
-std::optional<Tag> tagOf(QStringView name)
-{
-    static const std::array<QLatin1String, TagCount> names = [] {
-        std::array<QLatin1String, TagCount> latin1;
-        for (std::size_t i = 0; i < TagCount; ++i)
-            latin1[i] = QLatin1String(TagNames[i]);
-        return latin1;
-    }();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name.size() == names[i].size() && name == names[i])
-            return Tag(i);
-    }
-    return std::nullopt;
-}
-
-bool readNumber(const std::string &text, int &value)
-{
-    if (text.empty()) {
-        value = NoNumber;
-        return true;
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 0;
-}
 
 // The element's text as trimmed UTF-8, without a string made for it: nearly all of it is ASCII.
 void readText(QXmlStreamReader &xml, std::string &value)
@@ -141,56 +91,20 @@ ReadOutcome readXmlList(QIODevice &input, RecordSink &sink)
                 continue;
             }
             readText(xml, values[*tag]);
-            if (*tag == Rating || *tag == RapidRating || *tag == BlitzRating)
-                outcome.ratingColumns |= *tag == Rating ? kindBit(ListKind::Standard)
-                    : *tag == RapidRating               ? kindBit(ListKind::Rapid)
-                                                        : kindBit(ListKind::Blitz);
+            outcome.ratingColumns |= ratingColumnOf(*tag);
         }
         if (xml.hasError())
             break;
         ++players;
 
-        PlayerRecord record;
-        QString problem;
-        const std::string &id = values[FideId];
-        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), record.id);
-        if (id.empty() || error != std::errc() || end != id.data() + id.size() || record.id <= 0)
-            problem = ReaderTexts::tr("ID FIDE não numérico");
-        const std::array<std::pair<Tag, int *>, 9> numbers { {
-            { Rating, &record.standard.rating },
-            { Games, &record.standard.games },
-            { K, &record.standard.k },
-            { RapidRating, &record.rapid.rating },
-            { RapidGames, &record.rapid.games },
-            { RapidK, &record.rapid.k },
-            { BlitzRating, &record.blitz.rating },
-            { BlitzGames, &record.blitz.games },
-            { BlitzK, &record.blitz.k },
-        } };
-        for (const auto &[tag, target] : numbers) {
-            if (problem.isEmpty() && !readNumber(values[tag], *target))
-                problem = ReaderTexts::tr("valor não numérico em <%1>").arg(QLatin1String(TagNames[tag]));
-        }
-        if (!problem.isEmpty()) {
-            sink.badLine(line, problem);
-            continue;
-        }
-        if (!readNumber(values[Birthday], record.birthYear) || record.birthYear == 0)
-            record.birthYear = NoNumber;
         for (const Tag tag : { Name, Country, Sex, Title, WTitle, OTitle, FoaTitle, Flag }) {
             if (hasControls(values[tag]))
                 replaceControls(values[tag]);
         }
-        record.name = values[Name];
-        record.federation = values[Country];
-        record.sex = values[Sex];
-        record.title = values[Title];
-        record.womanTitle = values[WTitle];
-        record.otherTitle = values[OTitle];
-        record.foaTitle = values[FoaTitle];
-        record.flag = values[Flag];
-        record.line = line;
-        if (!sink.player(record)) {
+        Texts texts;
+        for (std::size_t at = 0; at < TagCount; ++at)
+            texts[at] = values[at];
+        if (!handOver(texts, line, sink)) {
             outcome.status = ReadOutcome::Status::Stopped;
             outcome.lines = xml.lineNumber();
             return outcome;

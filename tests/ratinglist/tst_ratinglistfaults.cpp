@@ -10,12 +10,46 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace zul::ratinglist;
+
+namespace {
+// The error every fsync answers with while set, as a disk that cannot write does; 0 for none.
+std::atomic_int fsyncFails = 0;
+std::atomic_int fsyncCalls = 0;
+} // namespace
+
+// This program's fsync and fdatasync come before the C library's for every call of them, the
+// import's and SQLite's alike: a failing disk made at will.
+namespace {
+int sync(long call, int fd)
+{
+    ++fsyncCalls;
+    if (const int error = fsyncFails.load()) {
+        errno = error;
+        return -1;
+    }
+    return int(::syscall(call, fd));
+}
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    return sync(SYS_fsync, fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    return sync(SYS_fdatasync, fd);
+}
 
 // What the store and the import do with a database they cannot use as it is: damaged, a later
 // version's, in a folder that cannot be written, unreadable; and with months a list cannot be of.
@@ -38,6 +72,8 @@ private Q_SLOTS:
     void aPipeIsRefused();
     void aCancelledListIsNotAnEmptyOne();
     void aFailedUpgradeOfTheNamesIsNoImport();
+    void aListThatDoesNotReachTheDiskIsNoImport_data();
+    void aListThatDoesNotReachTheDiskIsNoImport();
 
 private:
     QString database() const { return m_dir->filePath(QStringLiteral("data/ratinglist.sqlite")); }
@@ -66,6 +102,7 @@ void RatingListFaultsTest::initTestCase()
 
 void RatingListFaultsTest::cleanup()
 {
+    fsyncFails = 0;
     if (m_nobody)
         setfsuid(0);
     m_nobody = false;
@@ -343,6 +380,52 @@ void RatingListFaultsTest::aFailedUpgradeOfTheNamesIsNoImport()
     // The old index still answers.
     RatingListStore store(database());
     QCOMPARE(store.findIds(QStringLiteral("alfa")), std::vector<qint64>({ 4100001 }));
+}
+
+void RatingListFaultsTest::aListThatDoesNotReachTheDiskIsNoImport_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("said");
+    // A new database is synced by the import itself, which says the system's error; months held
+    // are written in place, synced by SQLite, which says its own.
+    QTest::newRow("no database") << "none" << QString::fromLocal8Bit(std::strerror(EIO));
+    QTest::newRow("a damaged database") << "damaged" << QString::fromLocal8Bit(std::strerror(EIO));
+    QTest::newRow("months held") << "months"
+                                 << "disk I/O error";
+}
+
+// The new month goes to disk before it is taken as imported: where that fails, the import fails
+// with that error, and the database before it is left as it was.
+void RatingListFaultsTest::aListThatDoesNotReachTheDiskIsNoImport()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, said);
+    const QByteArray damaged = "not a database, a disk's garbage";
+    if (before == u"damaged") {
+        QFile file(database());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size());
+    } else if (before == u"months") {
+        QCOMPARE(importAs(fixture("month_a.txt"), "2026-09").status, ImportResult::Status::Imported);
+    }
+    fsyncCalls = 0;
+    fsyncFails = EIO;
+    const ImportResult result = importAs(fixture("month_b.txt"), "2026-10");
+    fsyncFails = 0;
+    QVERIFY(fsyncCalls > 0);
+    QCOMPARE(result.status, ImportResult::Status::Failed);
+    QVERIFY2(result.message.contains(said), qPrintable(result.message));
+
+    const QDir folder = QFileInfo(database()).dir();
+    QCOMPARE(folder.entryList({ QStringLiteral("*.part-*"), QStringLiteral("*.bak*") }, QDir::Files), QStringList());
+    if (before == u"none") {
+        QVERIFY(!QFileInfo::exists(database()));
+    } else if (before == u"damaged") {
+        QFile file(database());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+    } else {
+        QCOMPARE(monthsInFile(), QStringList({ "2026-09" }));
+    }
 }
 
 QTEST_GUILESS_MAIN(RatingListFaultsTest)

@@ -3,6 +3,7 @@
 #include "listfixtures.h"
 #include "listsource.h"
 #include "parallelxmlreader.h"
+#include "plainxmlblock.h"
 #include "txtlistreader.h"
 #include "xmllistreader.h"
 
@@ -97,6 +98,27 @@ Read readTxtBytes(const QByteArray &bytes, ListKind kind = ListKind::Standard)
     return read;
 }
 
+// What a reading gave, line by line, to compare two readings; the lines read and the message only
+// of a list read, as the block reader counts a spoilt block's lines within the block.
+QStringList describe(const Read &read)
+{
+    QStringList lines;
+    const auto kind
+        = [](const RecordKind &k) { return QStringLiteral("%1/%2/%3").arg(k.rating).arg(k.games).arg(k.k); };
+    for (const Read::Player &p : read.players) {
+        lines << QStringList { QString::number(p.line), QString::number(p.id), p.name, p.fed, p.sex, p.title,
+            p.womanTitle, p.otherTitle, p.foa, p.flag, kind(p.standard), kind(p.rapid), kind(p.blitz),
+            QString::number(p.birth) }
+                     .join(u'|');
+    }
+    for (const auto &[line, why] : read.badLines)
+        lines << QStringLiteral("bad %1: %2").arg(line).arg(why);
+    lines << QStringLiteral("status %1, columns %2").arg(int(read.outcome.status)).arg(read.outcome.ratingColumns);
+    if (read.outcome.status == ReadOutcome::Status::Read)
+        lines << QStringLiteral("%1 lines").arg(read.outcome.lines) << read.outcome.message;
+    return lines;
+}
+
 } // namespace
 
 // The readers on small files with the odd lines real ones have, each form of the list, and the
@@ -132,6 +154,8 @@ private Q_SLOTS:
     void xmlBlocksAreCutOutsideTextSections_data();
     void xmlBlocksAreCutOutsideTextSections();
     void blanksAfterTheXmlRootKeepTheirLines();
+    void plainXmlIsReadAsQtReadsIt_data();
+    void plainXmlIsReadAsQtReadsIt();
 
 private:
     QTemporaryDir m_dir;
@@ -663,6 +687,100 @@ void RatingListReadersTest::blanksAfterTheXmlRootKeepTheirLines()
         if (read.byId(player)->line != at)
             QFAIL(qPrintable(
                 QStringLiteral("player %1 at line %2, not %3").arg(player).arg(read.byId(player)->line).arg(at)));
+    }
+}
+
+void RatingListReadersTest::plainXmlIsReadAsQtReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("prologue");
+    QTest::addColumn<QByteArray>("players");
+    QTest::addColumn<bool>("plain");
+    const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<playerslist>";
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<playerslist>";
+    const QByteArray fide
+        = "\n<player>\n<fideid>1503014</fideid>\n<name>Carlsen, Magnus</name>\n<country>NOR</country>\n"
+          "<sex>M</sex>\n<title>GM</title>\n<w_title/>\n<o_title/>\n<foa_title/>\n<rating>2830</rating>\n"
+          "<games>9</games>\n<k>10</k>\n<rapid_rating>2820</rapid_rating>\n<rapid_games/>\n"
+          "<rapid_k>20</rapid_k>\n<blitz_rating>2886</blitz_rating>\n<blitz_games/>\n<blitz_k>20</blitz_k>\n"
+          "<birthday>1990</birthday>\n<flag/>\n</player>\n";
+    const auto player = [](const QByteArray &inside) {
+        return "<player><fideid>8602980</fideid>" + inside + "<rating>2100</rating></player>\n";
+    };
+    // clang-format off
+    QTest::newRow("FIDE's shape") << utf8 << fide + fide << true;
+    QTest::newRow("CR LF") << utf8 << QByteArray(fide).replace("\n", "\r\n") << true;
+    QTest::newRow("CR alone") << utf8 << QByteArray(fide).replace("\n", "\r") << true;
+    QTest::newRow("named entities") << utf8 << player("<name>O&apos;Brien &amp; &lt;Sons&gt; &quot;x&quot;</name>") << true;
+    QTest::newRow("accents and other scripts") << utf8 << player("<name>Gonçalves, João 王 😀</name>") << true;
+    QTest::newRow("blanks around a text") << utf8 << player("<name>  Silva, Ana </name><country> BRA</country>") << true;
+    QTest::newRow("a bad number") << utf8 << player("<games>x</games>") + fide << true;
+    QTest::newRow("no ID") << utf8 << "<player><name>Silva</name></player>" + fide << true;
+    QTest::newRow("an element twice, out of order") << utf8 << player("<k>10</k><name>A</name><name>B</name>") << true;
+    QTest::newRow("no declaration") << QByteArray("<playerslist>") << fide << true;
+    QTest::newRow("declared in capitals, a byte order mark") << QByteArray("\xef\xbb\xbf<?xml version='1.0' encoding='UTF-8'?><playerslist>") << fide << true;
+    QTest::newRow("nothing but blanks") << utf8 << QByteArray("\n\r\n ") << true;
+    QTest::newRow("a comment") << utf8 << fide + "<!-- x -->" + fide << false;
+    QTest::newRow("CDATA") << utf8 << player("<name><![CDATA[Silva & Filhos]]></name>") << false;
+    QTest::newRow("a character reference") << utf8 << player("<name>Gon&#231;alves</name>") << false;
+    QTest::newRow("an unknown entity") << utf8 << player("<name>&eacute;</name>") << false;
+    QTest::newRow("an attribute") << utf8 << QByteArray("<player id=\"1\"><fideid>5</fideid></player>") << false;
+    QTest::newRow("an unknown element") << utf8 << player("<club>X</club>") << false;
+    QTest::newRow("an element inside a text") << utf8 << player("<name>Silva <b>Ana</b></name>") << false;
+    QTest::newRow("text between the elements") << utf8 << player("x<name>Silva</name>") << false;
+    QTest::newRow("a line break in a name") << utf8 << player("<name>Silva,\r\nAna</name>") << false;
+    QTest::newRow("a tab in a name") << utf8 << player("<name>Silva,\tAna</name>") << false;
+    QTest::newRow("a C1 control") << utf8 << player("<name>Silva\xc2\x85</name>") << false;
+    QTest::newRow("not UTF-8") << utf8 << player("<name>Gon\xe7" "alves</name>") << false;
+    QTest::newRow("an overlong sequence") << utf8 << player("<name>\xc0\xaf</name>") << false;
+    QTest::newRow("U+FFFF") << utf8 << player("<name>\xef\xbf\xbf</name>") << false;
+    QTest::newRow("]]> in a text") << utf8 << player("<name>a]]>b</name>") << false;
+    QTest::newRow("a wrong end tag") << utf8 << player("<name>Silva</nome>") << false;
+    QTest::newRow("a blank inside a tag") << utf8 << player("<name >Silva</name>") << false;
+    QTest::newRow("Latin-1") << latin1 << player("<name>Gon\xe7" "alves, Jo\xe3o &amp; \xa0\xff</name>") << true;
+    QTest::newRow("UTF-8 in a Latin-1 list") << latin1 << player("<name>Gon\xc3\xa7" "alves</name>") << true;
+    QTest::newRow("a C1 control in a Latin-1 list") << latin1 << player("<name>Silva\x85</name>") << false;
+    QTest::newRow("windows-1252") << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><playerslist>") << player("<name>Silva</name>") << false;
+    QTest::newRow("a document type") << QByteArray("<!DOCTYPE playerslist [<!ENTITY amp2 \"&#38;\">]><playerslist>") << fide << false;
+    QTest::newRow("XML 1.1") << QByteArray("<?xml version=\"1.1\"?><playerslist>") << fide << false;
+    QTest::newRow("another root") << QByteArray("<playerslists>") << fide << false;
+    // clang-format on
+}
+
+// The players of a block in FIDE's plain shape are read from its bytes, anything else by
+// QXmlStreamReader: either way the list's reading is the one-thread reader's, player for player.
+void RatingListReadersTest::plainXmlIsReadAsQtReadsIt()
+{
+    QFETCH(QByteArray, prologue);
+    QFETCH(QByteArray, players);
+    QFETCH(bool, plain);
+    Read direct;
+    CollectingSink directSink(direct);
+    const PlainXml encoding = plainXmlOf(std::string_view(prologue.constData(), std::size_t(prologue.size())));
+    const bool readPlainly = readPlainXmlBlock(
+        std::string_view(players.constData(), std::size_t(players.size())), encoding, directSink, direct.outcome);
+    QCOMPARE(readPlainly, plain);
+
+    QByteArray xml = prologue + players + "</playerslist>";
+    const auto readBy = [&xml](bool parallel) {
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::ReadOnly);
+        Read read;
+        CollectingSink sink(read);
+        read.outcome = parallel ? readXmlListInParallel(buffer, sink) : readXmlList(buffer, sink);
+        return read;
+    };
+    const Read byQt = readBy(false);
+    QCOMPARE(describe(readBy(true)), describe(byQt));
+    if (plain) {
+        // The block alone, its lines counted from the prologue's last.
+        QCOMPARE(byQt.outcome.status, ReadOutcome::Status::Read);
+        const qint64 before = prologue.count('\n');
+        for (Read::Player &player : direct.players)
+            player.line += before;
+        for (auto &bad : direct.badLines)
+            bad.first += before;
+        direct.outcome.lines += before;
+        QCOMPARE(describe(direct), describe(byQt));
     }
 }
 
