@@ -248,14 +248,21 @@ void StandingsPanel::setEvent(const TrfEvent &event, const QString &path)
 
 void StandingsPanel::setEvent(std::unique_ptr<Standings> ranked, const QString &path)
 {
+    // The same event read again after a result keeps what the user chose for it: the rules'
+    // text, the rating of the unrated, the forfeits and the tie-breaks.
+    const bool again = m_basis && !path.isEmpty() && path == m_path;
+    const bool ownChoices = again && m_choices != m_basis->announcedTieBreaks();
+    const bool ownRules
+        = again && (cboRules->currentIndex() != 0 || spnUnrated->value() != 0 || chkForfeitsInEncounter->isChecked());
+    const std::vector<TieBreakChoice> chosen = m_choices;
     m_path = path;
-    // The selection belongs to the event before: another event starts at its first place. What
-    // was shown before goes away from the window's thread.
+    // Another event starts at its first place. What was shown before goes away from the window's
+    // thread.
     BackgroundWork::release(std::shared_ptr<const Standings>(m_standings.release()));
     BackgroundWork::release(std::exchange(m_basis, ranked->sharedBasis()));
     m_ranking->drop();
     cmdRankCancel->setVisible(false);
-    {
+    if (!again) {
         // Each event starts from its own date's text; the choice was for the one before.
         const QSignalBlocker rulesQuiet(cboRules);
         const QSignalBlocker unratedQuiet(spnUnrated);
@@ -264,10 +271,16 @@ void StandingsPanel::setEvent(std::unique_ptr<Standings> ranked, const QString &
         spnUnrated->setValue(0);
         chkForfeitsInEncounter->setChecked(false);
     }
-    showBasis();
+    if (ownRules)
+        buildBasis();
+    else
+        showBasis();
     lblSaved->clear();
-    m_choices = ranked->choices();
+    m_choices = ownChoices ? chosen : ranked->choices();
     showList();
+    // Ranked by the file's own rules and tie-breaks; others are ranked again here.
+    if (ownRules || ownChoices)
+        ranked.reset();
     showStandings(std::move(ranked));
 }
 

@@ -231,8 +231,16 @@ void StandingsPanelTest::theOtherTextOfTheRules()
     QCOMPARE(table->item(4, 1)->text(), QStringLiteral("4"));
     QCOMPARE(table->item(4, 6)->text(), QStringLiteral("12,5"));
 
-    // Another file starts again from its own date.
+    // The same file read again, as after a result typed in the Rodadas tab, keeps the arbiter's
+    // text and tie-breaks.
     panel.setEvent(fixtureEvent("standings_swiss.trf"), QStringLiteral("/tmp/aberto.trf"));
+    QCOMPARE(choice->currentData().toString(), QStringLiteral("2026"));
+    QVERIFY2(rules->text().contains(QStringLiteral("escolhido pelo árbitro")), qPrintable(rules->text()));
+    QCOMPARE(headings(table).at(6), QStringLiteral("BH"));
+    QCOMPARE(table->item(4, 6)->text(), QStringLiteral("12,5"));
+
+    // Another file starts again from its own date.
+    panel.setEvent(fixtureEvent("standings_swiss.trf"), QStringLiteral("/tmp/outro.trf"));
     QCOMPARE(choice->currentIndex(), 0);
     QVERIFY2(rules->text().contains(QStringLiteral("texto de 2024")), qPrintable(rules->text()));
 }
