@@ -3568,7 +3568,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>&amp;Sexo:</source>
-        <translation>&amp;Sex:</translation>
+        <translation>Se&amp;x:</translation>
     </message>
     <message>
         <source>Ano de nas&amp;cimento:</source>
@@ -3588,7 +3588,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>Re&amp;tirar do torneio</source>
-        <translation>Wi&amp;thdraw</translation>
+        <translation>&amp;Withdraw</translation>
     </message>
     <message>
         <source>Rating do torneio</source>
@@ -3632,7 +3632,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>&amp;Jogadores:</source>
-        <translation>&amp;Players:</translation>
+        <translation>Pla&amp;yers:</translation>
     </message>
     <message>
         <source>Nº</source>
@@ -4747,7 +4747,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>Imprimir a fol&amp;ha da rodada...</source>
-        <translation>Print the round&apos;s s&amp;heet...</translation>
+        <translation>Pr&amp;int the round&apos;s sheet...</translation>
     </message>
     <message>
         <source>Exportar TRF&amp;16</source>

@@ -82,10 +82,23 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
-poll 10 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+poll 10 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log"); the X server's log: $(cat "$work/xvfb.log")"
 
 find_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+    timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+# Sends the keys to window $1 until a window titled $2 is shown, at most five times: a key sent
+# as soon as a window is shown is now and then lost on a loaded machine, and these keys only
+# open a window (or bring it to the front) that is not there yet.
+open_by_keys() {
+    local window=$1 title=$2 found
+    shift 2
+    for _ in 1 2 3 4 5; do
+        xdotool windowactivate --sync "$window" key --clearmodifiers "$@" 2>/dev/null
+        found=$(find_window "$title" 6)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+    done
+    return 1
 }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Keys go where the focus is: each window is waited for until it has it.
@@ -170,13 +183,9 @@ main=$(find_window "$main_title")
 [ -n "$main" ] || fail "the main window did not appear: $(cat "$work/program.log")"
 
 # Ctrl+T with no event yet: the tournament window, empty; Alt+T its "Novo torneio...".
-xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+t
-tournament=$(find_window "$window_title")
-[ -n "$tournament" ] || fail "Ctrl+T did not open the tournament window"
+tournament=$(open_by_keys "$main" "$window_title" ctrl+t) || fail "Ctrl+T did not open the tournament window"
 wait_active "$tournament" "the tournament window"
-key alt+t
-form=$(find_window 'Novo torneio')
-[ -n "$form" ] || fail "Alt+T did not open \"Novo torneio\""
+form=$(open_by_keys "$tournament" 'Novo torneio' alt+t) || fail "Alt+T did not open \"Novo torneio\""
 wait_active "$form" "the form \"Novo torneio\""
 xdotool type --delay 20 'Aberto de Teste'
 key alt+l
@@ -188,8 +197,14 @@ key Return
 saving=$(find_window 'Salvar o torneio')
 [ -n "$saving" ] || fail "Enter in the form did not ask where to save the event"
 wait_active "$saving" "the save dialog"
-key Return
-poll 10 test -s "$file" || fail "the event was not written to $file"
+# Enter again only while the dialog is still there: once it is gone, Enter would add a player.
+saved() { [ -s "$file" ]; }
+for _ in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$saving" key --clearmodifiers Return 2>/dev/null
+    poll 6 saved && break
+    xwininfo -id "$saving" 2>/dev/null | grep -q 'Map State: IsViewable' || break
+done
+poll 10 saved || fail "the event was not written to $file"
 wait_active "$tournament" "the tournament window, after the save dialog,"
 echo "event created: $file"
 

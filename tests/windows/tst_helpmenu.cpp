@@ -154,7 +154,7 @@ void HelpMenuTest::theGuidesLinksLead()
     for (const auto &match : QRegularExpression(QStringLiteral("<h2 id=\"([^\"]+)\"")).globalMatch(html))
         sections << match.captured(1);
     QCOMPARE(links, sections);
-    QCOMPARE(sections.size(), 11);
+    QCOMPARE(sections.size(), 12);
 }
 
 namespace {
