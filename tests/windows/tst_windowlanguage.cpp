@@ -12,11 +12,13 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -145,6 +147,7 @@ private Q_SLOTS:
     void everyTextInTheLanguage();
     void qtsOwnTexts();
     void theGuideInTheLanguage();
+    void theRoundsTabHasEachAltKeyOnce();
 
 private:
     QString m_expected;
@@ -246,6 +249,39 @@ void WindowLanguageTest::theGuideInTheLanguage()
     const QString html = QString::fromUtf8(guide.readAll());
     QVERIFY(html.contains(m_expected == QStringLiteral("en") ? QStringLiteral("<html lang=\"en\"")
                                                              : QStringLiteral("<html lang=\"pt-BR\"")));
+}
+
+// Two controls shown together with the same Alt key make Qt only move the focus between them: the
+// key presses no button. The event is run by these keys on the Rounds tab, the tab bar beside it.
+void WindowLanguageTest::theRoundsTabHasEachAltKeyOnce()
+{
+    AllWindows windows;
+    QWidget *shown = windows.tournament.get();
+    auto *tabs = childControl<QTabWidget>(shown, "tabViews");
+    tabs->setCurrentWidget(childControl<QWidget>(shown, "pnlRounds"));
+    QMap<QString, QStringList> byKey;
+    const auto add = [&byKey](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            byKey[key.toString()] << QString(text).remove(u'&');
+    };
+    for (QWidget *widget : shown->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(shown))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(button->text());
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            add(label->text());
+    }
+    for (int at = 0; at < tabs->count(); ++at)
+        add(tabs->tabText(at));
+    QStringList wrong;
+    for (auto at = byKey.cbegin(); at != byKey.cend(); ++at) {
+        if (at.value().size() > 1)
+            wrong << at.key() + QStringLiteral(": ") + at.value().join(QStringLiteral(", "));
+    }
+    QVERIFY(byKey.size() > 15);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_MAIN(WindowLanguageTest)
