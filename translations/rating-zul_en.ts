@@ -4881,7 +4881,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>Imprimir &amp;quadros</source>
-        <translation>Print &amp;more tables</translation>
+        <translation>Print &amp;charts</translation>
     </message>
     <message>
         <source>Classificação, tabela cruzada e quadro de resultados, vistos antes de imprimir</source>
