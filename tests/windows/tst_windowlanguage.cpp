@@ -252,36 +252,43 @@ void WindowLanguageTest::theGuideInTheLanguage()
 }
 
 // Two controls shown together with the same Alt key make Qt only move the focus between them: the
-// key presses no button. The event is run by these keys on the Rounds tab, the tab bar beside it.
+// key presses no button. The event is run by these keys on the Rounds tab, the tab bar beside it,
+// in a Swiss and in a round robin, whose absence button takes the requested bye's place.
 void WindowLanguageTest::theRoundsTabHasEachAltKeyOnce()
 {
     AllWindows windows;
     QWidget *shown = windows.tournament.get();
     auto *tabs = childControl<QTabWidget>(shown, "tabViews");
     tabs->setCurrentWidget(childControl<QWidget>(shown, "pnlRounds"));
-    QMap<QString, QStringList> byKey;
-    const auto add = [&byKey](const QString &text) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (!key.isEmpty())
-            byKey[key.toString()] << QString(text).remove(u'&');
-    };
-    for (QWidget *widget : shown->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(shown))
-            continue;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            add(button->text());
-        if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
-            add(label->text());
+    const QString roundRobin = QStringLiteral(ZUL_TOURNAMENT_FIXTURES "/print_roundrobin.trf");
+    for (const QString &file : { AllWindows::tournamentFile(), roundRobin }) {
+        QVERIFY(windows.tournament->openFile(file));
+        QCOMPARE(childControl<QAbstractButton>(shown, "cmdBye")->text().contains(QStringLiteral("W.O.")),
+            file == roundRobin);
+        QMap<QString, QStringList> byKey;
+        const auto add = [&byKey](const QString &text) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (!key.isEmpty())
+                byKey[key.toString()] << QString(text).remove(u'&');
+        };
+        for (QWidget *widget : shown->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(shown))
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                add(button->text());
+            if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+                add(label->text());
+        }
+        for (int at = 0; at < tabs->count(); ++at)
+            add(tabs->tabText(at));
+        QStringList wrong;
+        for (auto at = byKey.cbegin(); at != byKey.cend(); ++at) {
+            if (at.value().size() > 1)
+                wrong << at.key() + QStringLiteral(": ") + at.value().join(QStringLiteral(", "));
+        }
+        QVERIFY(byKey.size() > 15);
+        QVERIFY2(wrong.isEmpty(), qPrintable(file + u'\n' + wrong.join(u'\n')));
     }
-    for (int at = 0; at < tabs->count(); ++at)
-        add(tabs->tabText(at));
-    QStringList wrong;
-    for (auto at = byKey.cbegin(); at != byKey.cend(); ++at) {
-        if (at.value().size() > 1)
-            wrong << at.key() + QStringLiteral(": ") + at.value().join(QStringLiteral(", "));
-    }
-    QVERIFY(byKey.size() > 15);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_MAIN(WindowLanguageTest)
