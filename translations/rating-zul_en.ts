@@ -3704,11 +3704,11 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>Ausência na rodada (&amp;W.O.)</source>
-        <translation>Absent in the round (&amp;W.O.)</translation>
+        <translation>Mar&amp;k absent in the round (W.O.)</translation>
     </message>
     <message>
         <source>Pedir &amp;bye</source>
-        <translation>Request b&amp;ye</translation>
+        <translation>Re&amp;quest bye</translation>
     </message>
     <message>
         <source>Na rodada ao lado, ainda não emparceirada, o jogador perde por W.O. a partida da tabela; de novo, cancela</source>

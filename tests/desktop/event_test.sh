@@ -249,14 +249,20 @@ key Up
 typed 2 equal =
 [ "$hit" = "$first" ] || fail "round 2: the result typed again went to the game of $hit, not $first"
 
-# Number 2 asks for a half-point bye in round 3: Alt+J to the players, the second row, Alt+B.
+# Number 2 asks for a half-point bye in round 3, the next one and the one offered beside the
+# button: Alt+J to the players, the second row, Alt+B. The file keeps it in a 240 record until
+# the round is paired.
 key alt+j ctrl+Home Down alt+b
-bye_asked() { [ "$(entry 2 3)" = '0000 - H' ]; }
-poll 10 bye_asked || fail "Alt+B did not give number 2 the bye asked for round 3: \"$(entry 2 3)\""
-echo "number 2 asked for a half-point bye in round 3"
+bye_asked() {
+    tr -d '\r' <"$file" | awk '$1 == "240" && $2 == "H" && $3 == 3 { for (at = 4; at <= NF; ++at) if ($at == 2) found = 1 }
+        END { exit !found }'
+}
+poll 10 bye_asked || fail "Alt+B did not ask a half-point bye for number 2 in round 3: $(grep '^240' "$file")"
+echo "number 2 asked for a half-point bye in round 3: $(grep '^240' "$file" | tr -d '\r')"
 
 # Round 3, the last: four at two boards. Enter passes over the first board to the second.
 pair 3
+[ "$(entry 2 3)" = '0000 - H' ] || fail "round 3 paired without the bye number 2 asked for: \"$(entry 2 3)\""
 [ -z "$(bye_of 3)" ] || fail "round 3 gave the pairing's bye to $(bye_of 3) with four players to pair"
 typed 3 1 1
 first=$hit
