@@ -12,9 +12,9 @@
 #include "settingsstore.h"
 #include "terminationsignals.h"
 #include "translations.h"
+#include "whenframed.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -47,9 +47,10 @@ int main(int argc, char *argv[])
     });
     zul::Module1 module({ settings, messageBoxes, windows });
     module.Main();
-    // A file the desktop started the program with opens once the main window is up.
+    // A file the desktop started the program with opens once the main window is up and framed,
+    // so that the window it opens is placed by the main window's real frame.
     if (!handedFile.isEmpty()) {
-        QTimer::singleShot(0, module.mainForm(), [&module, &messageBoxes, &windows, handedFile] {
+        zul::whenFramed(module.mainForm(), [&module, &messageBoxes, &windows, handedFile] {
             zul::openHandedFiles(module.mainForm(), { handedFile }, messageBoxes, windows);
         });
     }

@@ -331,6 +331,11 @@ tournament=$(find_window "$window_title")
 [ -n "$tournament" ] || fail "the program did not open the event file: $(cat "$work/program.log")"
 xdotool windowactivate --sync "$tournament"
 wait_active "$tournament" "the tournament window opened with the file"
+# Placed by the main window's real frame: its own frame, title bar and all, on the screen.
+client_top=$(xwininfo -id "$tournament" | awk '/Absolute upper-left Y/ { print $NF }')
+title_bar=$(xprop -id "$tournament" _NET_FRAME_EXTENTS | awk -F '[=,]' '{ print $4 + 0 }')
+[ "${client_top:-0}" -ge "${title_bar:-1}" ] \
+    || fail "the window opened with the file has its title bar off the screen: client at y=$client_top, title bar $title_bar high"
 key alt+o alt+u ctrl+Home
 typed 3 Delete '?'
 [ "$hit" = "$first" ] || fail "opened again, the last round's first board is the game of $hit, not $first"
