@@ -41,8 +41,28 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 namespace zul {
+
+namespace {
+
+void keepTypedK(const tournament::TournamentReport &before, tournament::TournamentReport &now)
+{
+    // By FIDE ID and name, which a renumbering before round 1 leaves as they were.
+    std::map<std::pair<qint64, QString>, int> typed;
+    for (int row = 0; row < before.size(); ++row) {
+        if (before.figures(row).kOrigin == tournament::KOrigin::User)
+            typed[{ before.player(row).fideId, before.player(row).name }] = before.figures(row).chosenK;
+    }
+    for (int row = 0; row < now.size() && !typed.empty(); ++row) {
+        const auto found = typed.find({ now.player(row).fideId, now.player(row).name });
+        if (found != typed.end())
+            now.setK(row, found->second);
+    }
+}
+
+} // namespace
 
 using namespace tournament;
 
@@ -203,10 +223,13 @@ bool frmTorneio::showLoaded(const QString &path, EventLoading &loading)
             MessageBoxes::Icon::Warning);
         return false;
     }
+    LoadedEvent &loaded = std::get<LoadedEvent>(loading);
+    // The same event read again after a change keeps the K the user typed for each player.
+    if (path == m_path && report())
+        keepTypedK(*report(), *loaded.report);
     m_path = path;
     if (m_history)
         m_history->addRecentTournament(path);
-    LoadedEvent &loaded = std::get<LoadedEvent>(loading);
     BackgroundWork::release(std::shared_ptr<const TournamentReport>(m_players->setReport(std::move(loaded.report))));
     const TrfEvent &event = report()->event();
     lblEvent->setText(event.name.isEmpty() ? QFileInfo(path).fileName() : event.name);

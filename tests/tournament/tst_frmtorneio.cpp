@@ -263,6 +263,13 @@ void FrmTorneioTest::oneFileAsAUserDrivesIt()
     QCOMPARE(shown(4, Table::NewRatingColumn), QStringLiteral("1725"));
     // Round 5, her win over the ninth player: 40 x (1 - .81).
     QCOMPARE(gameRow(4).mid(4), (QStringList { "1", "250", "0,81", "+7,60" }));
+    // The same file read again, as after a result typed in the Rodadas tab: her K stays hers.
+    files.toOpen << fixture("hand_checked.trf");
+    click("cmdOpen");
+    QCOMPARE(shown(4, Table::KColumn), QStringLiteral("40"));
+    QCOMPARE(shown(4, Table::KOriginColumn), QStringLiteral("alterado"));
+    QCOMPARE(shown(4, Table::NewRatingColumn), QStringLiteral("1725"));
+    QCOMPARE(shown(3, Table::KOriginColumn), QStringLiteral("estimado"));
 
     // Saved with no suffix typed: the suffix is added; the first name offered is the file's.
     files.toSave << folder.filePath(QStringLiteral("relatorio"));
