@@ -23,9 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipe do Rating ZUL <equipe@ratingzul.br>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not linked, so not found by shlibdeps: the clock's alert plays the theme's "dialog-warning"
-# through canberra's PulseAudio back end.
+# through libcanberra, loaded at the first sound, and its PulseAudio back end.
 # Nor are Qt's own Portuguese texts (context menus, standard buttons), loaded at start-up.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "sound-theme-freedesktop, libcanberra-pulse, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra0, sound-theme-freedesktop, libcanberra-pulse, qt6-translations-l10n")
 
 # What Debian's policy asks of every package's documentation folder: the copyright and the
 # changelog, compressed.

@@ -1,10 +1,10 @@
 #include "desktoprecentfiles.h"
 
 #include "appinfo.h"
+#include "xmlnode.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
 #include <QUrl>
@@ -55,30 +55,6 @@ Existing readList(const QString &path, QByteArray &bytes)
     return bytes.size() > XbelRecentFiles::MaximumSize ? Existing::Refused : Existing::Read;
 }
 
-QDomElement child(const QDomElement &parent, const QString &tag, const QString &attribute = QString(),
-    const QString &value = QString())
-{
-    for (QDomElement element = parent.firstChildElement(tag); !element.isNull();
-         element = element.nextSiblingElement(tag)) {
-        if (attribute.isEmpty() || element.attribute(attribute) == value)
-            return element;
-    }
-    return {};
-}
-
-QDomElement childOrNew(QDomDocument &document, QDomElement parent, const QString &tag,
-    const QString &attribute = QString(), const QString &value = QString())
-{
-    QDomElement found = child(parent, tag, attribute, value);
-    if (found.isNull()) {
-        found = document.createElement(tag);
-        if (!attribute.isEmpty())
-            found.setAttribute(attribute, value);
-        parent.appendChild(found);
-    }
-    return found;
-}
-
 } // namespace
 
 XbelRecentFiles::XbelRecentFiles(const QString &dataFolder)
@@ -99,18 +75,17 @@ bool XbelRecentFiles::add(const QString &path, const QString &mimeType)
     if (existing == Existing::Refused)
         return false;
 
-    QDomDocument document;
+    std::optional<XmlNode> document;
     if (existing == Existing::Read) {
-        if (!document.setContent(bytes) || document.documentElement().tagName() != QStringLiteral("xbel"))
+        document = XmlNode::read(bytes);
+        if (!document || document->rootElement()->name != QStringLiteral("xbel"))
             return false;
     } else {
-        document.appendChild(document.createProcessingInstruction(
-            QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-        QDomElement root = document.createElement(QStringLiteral("xbel"));
-        root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
-        document.appendChild(root);
+        document.emplace();
+        document->kind = XmlNode::Kind::Document;
+        document->childOrNew(QStringLiteral("xbel")).setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     }
-    QDomElement root = document.documentElement();
+    XmlNode &root = *document->rootElement();
     // The prefixes below are the ones every program writes; a list without them gets them.
     if (!root.hasAttribute(QStringLiteral("xmlns:bookmark")))
         root.setAttribute(QStringLiteral("xmlns:bookmark"), BookmarkNamespace);
@@ -119,23 +94,19 @@ bool XbelRecentFiles::add(const QString &path, const QString &mimeType)
 
     const QString now = timestamp();
     const QString href = QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
-    QDomElement bookmark = child(root, QStringLiteral("bookmark"), QStringLiteral("href"), href);
-    if (bookmark.isNull()) {
-        bookmark = document.createElement(QStringLiteral("bookmark"));
-        bookmark.setAttribute(QStringLiteral("href"), href);
-        bookmark.setAttribute(QStringLiteral("added"), now);
-        root.appendChild(bookmark);
+    XmlNode *bookmark = root.child(QStringLiteral("bookmark"), QStringLiteral("href"), href);
+    if (!bookmark) {
+        bookmark = &root.childOrNew(QStringLiteral("bookmark"), QStringLiteral("href"), href);
+        bookmark->setAttribute(QStringLiteral("added"), now);
     }
-    bookmark.setAttribute(QStringLiteral("modified"), now);
-    bookmark.setAttribute(QStringLiteral("visited"), now);
-    QDomElement info = childOrNew(document, bookmark, QStringLiteral("info"));
-    QDomElement metadata
-        = childOrNew(document, info, QStringLiteral("metadata"), QStringLiteral("owner"), MetadataOwner);
-    QDomElement mime = childOrNew(document, metadata, QStringLiteral("mime:mime-type"));
-    mime.setAttribute(QStringLiteral("type"), mimeType);
-    QDomElement applications = childOrNew(document, metadata, QStringLiteral("bookmark:applications"));
-    QDomElement application = childOrNew(
-        document, applications, QStringLiteral("bookmark:application"), QStringLiteral("name"), AppInfo::commandName());
+    bookmark->setAttribute(QStringLiteral("modified"), now);
+    bookmark->setAttribute(QStringLiteral("visited"), now);
+    XmlNode &metadata = bookmark->childOrNew(QStringLiteral("info"))
+                            .childOrNew(QStringLiteral("metadata"), QStringLiteral("owner"), MetadataOwner);
+    metadata.childOrNew(QStringLiteral("mime:mime-type")).setAttribute(QStringLiteral("type"), mimeType);
+    XmlNode &application
+        = metadata.childOrNew(QStringLiteral("bookmark:applications"))
+              .childOrNew(QStringLiteral("bookmark:application"), QStringLiteral("name"), AppInfo::commandName());
     application.setAttribute(QStringLiteral("exec"), QStringLiteral("'%1 %f'").arg(AppInfo::commandName()));
     application.setAttribute(QStringLiteral("modified"), now);
     application.setAttribute(
@@ -149,7 +120,7 @@ bool XbelRecentFiles::add(const QString &path, const QString &mimeType)
     // A new list is the user's alone, as other programs make it; an old one keeps its own.
     if (existing == Existing::Missing)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(document.toByteArray(2));
+    file.write(document->write());
     return file.commit();
 }
 

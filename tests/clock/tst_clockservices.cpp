@@ -7,6 +7,7 @@
 #include <QDBusPendingCall>
 #include <QDBusServer>
 #include <QTest>
+#include <dlfcn.h>
 
 using namespace zul;
 
@@ -50,6 +51,18 @@ public Q_SLOTS:
 // The real services, where a test can reach them without waiting on real time: the screen-saver
 // calls against a stand-in service and their silence without one. The steady clock's wake-ups
 // are measured by the real-window benchmark instead.
+namespace {
+
+bool isLoaded(const char *library)
+{
+    void *handle = ::dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+} // namespace
+
 class ClockServicesTest : public QObject {
     Q_OBJECT
 
@@ -142,7 +155,10 @@ void ClockServicesTest::alertSound_withoutASoundServer_carriesOn()
     // The test runs with no sound server and no sound device to reach; the box that follows the
     // sound must not wait on it.
     CanberraAlertSound sound;
+    // libcanberra comes with the first sound, not with the program's start.
+    QVERIFY(!isLoaded("libcanberra.so.0"));
     sound.play();
+    QVERIFY(isLoaded("libcanberra.so.0"));
     sound.play();
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QUrl>
 #include <sys/stat.h>
 
@@ -187,11 +188,57 @@ void FileHandlingTest::desktopList_keepsOtherProgramsEntries_data()
                            "    </info>\n"
                            "  </bookmark>\n"
                            "</xbel>\n";
+    // What other programs may write is kept as written: text with entities, CDATA, groups,
+    // comments and instructions, inside their entries and around the root.
+    const QByteArray rich
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<!-- kept by the desktop -->\n"
+          "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
+          "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+          "  <bookmark href=\"file:///home/u/notas.txt\" added=\"2026-01-02T10:00:00.000000Z\">\n"
+          "    <title>Notas &amp; contas &lt;2026&gt;</title>\n"
+          "    <desc><![CDATA[<rascunho> & mais]]> fim</desc>\n"
+          "    <info><metadata owner=\"http://freedesktop.org\">\n"
+          "      <mime:mime-type type=\"text/plain\"/>\n"
+          "      <bookmark:groups><bookmark:group>Textos</bookmark:group></bookmark:groups>\n"
+          "      <bookmark:applications><bookmark:application name=\"gedit\" "
+          "exec=\"&apos;gedit %u&apos;\" modified=\"2026-01-02T10:00:00.000000Z\" count=\"3\"/>"
+          "</bookmark:applications>\n"
+          "    </metadata></info>\n"
+          "    <!-- the editor's own -->\n"
+          "    <?editor cursor=\"12\"?>\n"
+          "  </bookmark>\n"
+          "</xbel>\n"
+          "<!-- end -->\n";
     // clang-format off
     QTest::newRow("no list yet")        << QByteArray() << 1 << 1;
     QTest::newRow("another program's")  << gtk << 2 << 1;
+    QTest::newRow("comments and CDATA") << rich << 2 << 1;
     // clang-format on
 }
+
+namespace {
+
+// A node as Qt XML writes it, to compare what was read with what is written back.
+QString saved(const QDomNode &node)
+{
+    QString text;
+    QTextStream stream(&text);
+    node.save(stream, 0);
+    return text;
+}
+
+QStringList topLevelComments(const QDomDocument &document)
+{
+    QStringList comments;
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isComment())
+            comments << node.nodeValue();
+    }
+    return comments;
+}
+
+} // namespace
 
 void FileHandlingTest::desktopList_keepsOtherProgramsEntries()
 {
@@ -244,6 +291,10 @@ void FileHandlingTest::desktopList_keepsOtherProgramsEntries()
         const QDomElement app = gedit.elementsByTagNameNS(bookmarkNs, QStringLiteral("application")).at(0).toElement();
         QCOMPARE(app.attribute(QStringLiteral("count")), QStringLiteral("3"));
         QCOMPARE(app.attribute(QStringLiteral("exec")), QStringLiteral("'gedit %u'"));
+        QDomDocument original;
+        QVERIFY(original.setContent(before, true));
+        QCOMPARE(saved(gedit), saved(original.documentElement().firstChildElement(QStringLiteral("bookmark"))));
+        QCOMPARE(topLevelComments(document), topLevelComments(original));
     } else {
         QCOMPARE(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
     }
@@ -258,6 +309,7 @@ void FileHandlingTest::desktopList_leavesAnOddListAlone_data()
     QTest::newRow("a pipe") << QStringLiteral("pipe");
     QTest::newRow("not XML") << QStringLiteral("garbage");
     QTest::newRow("another root") << QStringLiteral("root");
+    QTest::newRow("nested too deep") << QStringLiteral("deep");
 }
 
 void FileHandlingTest::desktopList_leavesAnOddListAlone()
@@ -268,8 +320,12 @@ void FileHandlingTest::desktopList_leavesAnOddListAlone()
     zul::XbelRecentFiles list(data.path());
     const QString path = list.filePath();
     const QString elsewhere = data.filePath(QStringLiteral("elsewhere.xml"));
-    const QByteArray kept = shape == QStringLiteral("root") ? QByteArray("<html><body/></html>\n")
-                                                            : QByteArray("<xbel version=\"1.0\" partial");
+    QByteArray kept("<xbel version=\"1.0\" partial");
+    if (shape == QStringLiteral("root"))
+        kept = "<html><body/></html>\n";
+    else if (shape == QStringLiteral("deep"))
+        kept = "<xbel version=\"1.0\">" + QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300)
+            + "</xbel>\n";
     if (shape == QStringLiteral("link")) {
         QFile target(elsewhere);
         QVERIFY(target.open(QIODevice::WriteOnly));
