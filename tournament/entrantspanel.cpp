@@ -453,7 +453,7 @@ void EntrantsPanel::cmdEdit_Click()
         txtFideId->setText(player.fideId > 0 ? QString::number(player.fideId) : QString());
     }
     m_editing = rank;
-    cmdAdd->setText(tr("&Gravar alterações"));
+    cmdAdd->setText(tr("Gravar &alterações"));
     showRoundRobin();
     txtPlayerName->setFocus();
 }
