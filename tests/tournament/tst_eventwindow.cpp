@@ -25,10 +25,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -470,11 +472,23 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     }
     RoundsPanel panel(files, messageBoxes);
     QVERIFY(panel.openEvent(path));
+    // As narrow as a laptop's half screen: the state column, the last, is then no wider than its
+    // heading until a state widens it.
+    panel.resize(760, 600);
     panel.show();
     auto *players = childControl<QTableWidget>(&panel, "grdEntrants");
     auto *points = childControl<QComboBox>(&panel, "cboByePoints");
     auto *round = childControl<QSpinBox>(&panel, "spnByeRound");
     auto *ask = childControl<QPushButton>(&panel, "cmdBye");
+    // A state shown whole: its text and the margins that the style leaves either side of it.
+    const int margins = 2 * (players->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, players) + 1);
+    const auto wholeState = [players, margins](int row) {
+        const QTableWidgetItem *state = players->item(row, 6);
+        return players->visualItemRect(state).width()
+            >= players->fontMetrics().horizontalAdvance(state->text()) + margins;
+    };
+    QVERIFY(players->columnWidth(6)
+        < players->fontMetrics().horizontalAdvance(QStringLiteral("bye de ½ ponto pedido para a rodada 3")));
     // Any round not yet paired: here the first to the third.
     QCOMPARE(round->minimum(), 1);
     QCOMPARE(round->maximum(), 3);
@@ -484,6 +498,12 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
     QCOMPARE(panel.event()->requestedBye(2, 3), 'H');
     QCOMPARE(players->item(1, 6)->text(), QStringLiteral("bye de ½ ponto pedido para a rodada 3"));
+    QVERIFY(wholeState(1));
+    // Set while the view is wide and the stretched column wider than it needs, the width a state
+    // needs stays the column's least once the view narrows again.
+    panel.resize(1600, 600);
+    QTRY_VERIFY(players->viewport()->width() > 700);
+    QVERIFY(wholeState(1));
     // Asked again, it is cancelled; none for round 2 instead.
     QTest::mouseClick(ask, Qt::LeftButton);
     QCOMPARE(panel.event()->requestedBye(2, 3), char(0));
@@ -491,6 +511,16 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     points->setCurrentIndex(points->findText(QStringLiteral("sem ponto")));
     round->setValue(2);
     QTest::mouseClick(ask, Qt::LeftButton);
+    QCOMPARE(players->item(1, 6)->text(), QStringLiteral("ausente na rodada 2"));
+    // Two states in one cell, the bye and a forbidden pair, longer still.
+    childControl<QSpinBox>(&panel, "spnForbidden")->setValue(4);
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdForbid"), Qt::LeftButton);
+    QCOMPARE(players->item(1, 6)->text(), QStringLiteral("ausente na rodada 2; não enfrenta o nº 4"));
+    QVERIFY(wholeState(1));
+    panel.resize(760, 600);
+    QTRY_VERIFY(players->viewport()->width() < 500);
+    QVERIFY(wholeState(1));
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdForbid"), Qt::LeftButton);
     QCOMPARE(players->item(1, 6)->text(), QStringLiteral("ausente na rodada 2"));
     QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(2, 2), 'Z');
     // Once round 1 is paired, the rounds offered start at 2.
