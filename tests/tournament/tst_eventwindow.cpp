@@ -71,6 +71,8 @@ private Q_SLOTS:
     void aPlayerFoundInTheFideList();
     void aRapidEventWithoutPlayersReopensAndTakesRapidRatings();
     void aByeAskedForARoundAheadFromTheTab();
+    void enterOnTheFocusedPairButtonPairs_data();
+    void enterOnTheFocusedPairButtonPairs();
     void aFileFromElsewhereIsAskedBeforeItIsWritten();
     void thePairingSheetTakesThePagesItsBoardsNeed_data();
     void thePairingSheetTakesThePagesItsBoardsNeed();
@@ -555,6 +557,59 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     // The event file keeps both requests in its 240 records.
     QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(2, 2), 'Z');
     QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(3, 3), 'H');
+}
+
+void EventWindowTest::enterOnTheFocusedPairButtonPairs_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// In the tournament window, a dialog whose buttons take no default, Enter on the focused button
+// presses it as the space bar does; Enter in a field stays the field's (a player added).
+void EventWindowTest::enterOnTheFocusedPairButtonPairs()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const QString path = folder.filePath(QStringLiteral("enter.trf"));
+    EventSetup setup;
+    setup.name = QStringLiteral("Aberto do Enter");
+    setup.rounds = 3;
+    std::variant<RunningEvent, QString> made = RunningEvent::create(setup, path);
+    QVERIFY(std::holds_alternative<RunningEvent>(made));
+    for (int at = 0; at < 4; ++at) {
+        PlayerEntry entry;
+        entry.name = QStringLiteral("Jogador %1").arg(at + 1);
+        entry.rating = 2000 - at;
+        QCOMPARE(std::get<RunningEvent>(made).addPlayer(entry), QString());
+    }
+    window = std::make_unique<zul::frmTorneio>(
+        zul::TournamentWindowServices { files, messageBoxes, calculator, nullptr }, nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window->openFile(path));
+    control<QTabWidget>("tabViews")->setCurrentWidget(control("pnlRounds"));
+    auto *panel = control<RoundsPanel>("pnlRounds");
+    QCOMPARE(panel->event()->event().players.size(), std::size_t(4));
+
+    // Enter in the name's field adds the player typed, and presses no button.
+    control("txtPlayerName")->setFocus();
+    type(QStringLiteral("Jogador 5"));
+    QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+    QCOMPARE(panel->event()->event().players.size(), std::size_t(5));
+    QCOMPARE(panel->event()->pairedRounds(), 0);
+    QVERIFY(!panel->pairing());
+
+    auto *pair = control<QPushButton>("cmdPair");
+    pair->setFocus();
+    QCOMPARE(focused(), static_cast<QWidget *>(pair));
+    QTest::keyClick(pair, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->pairing() && panel->event()->pairedRounds() == 1, 10000);
+    QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+    QCOMPARE(control<QTableWidget>("grdBoards")->rowCount(), 2);
 }
 
 void EventWindowTest::aFileFromElsewhereIsAskedBeforeItIsWritten()
