@@ -285,6 +285,7 @@ void EntrantsPanel::createControls()
     grdEntrants = prepareTable(new QTableWidget(page), "grdEntrants",
         { tr("Nº"), tr("Nome"), tr("Título"), tr("Fed."), tr("Rating"), tr("Pontos"), tr("Situação") });
     grdEntrants->setAccessibleName(tr("Jogadores"));
+    m_entrantCells.emplace(grdEntrants);
     caption->setBuddy(grdEntrants);
     layout->addWidget(caption);
     layout->addWidget(grdEntrants, 1);
@@ -333,6 +334,7 @@ void EntrantsPanel::showEntrants()
             }
         }
     }
+    TableCells &cells = *m_entrantCells;
     for (int row = 0; row < int(players.size()); ++row) {
         const TrfPlayer &player = players[std::size_t(row)];
         int halves = 0;
@@ -361,19 +363,18 @@ void EntrantsPanel::showEntrants()
             const QString never = tr("não enfrenta o nº %1").arg(found->second.join(QStringLiteral(", ")));
             state = state.isEmpty() ? never : state + QStringLiteral("; ") + never;
         }
-        setCell(grdEntrants, row, RankColumn, QString::number(player.rank), Qt::AlignRight);
-        setCell(grdEntrants, row, NameColumn, player.name);
-        setCell(grdEntrants, row, TitleColumn, player.title);
-        setCell(grdEntrants, row, FederationColumn, player.federation);
-        setCell(grdEntrants, row, RatingColumn, player.rating > 0 ? QString::number(player.rating) : QString(),
-            Qt::AlignRight);
-        setCell(grdEntrants, row, PointsColumn, fide::halvesText(halves), Qt::AlignRight);
-        setCell(grdEntrants, row, StateColumn, state);
+        cells.set(row, RankColumn, QString::number(player.rank), Qt::AlignRight);
+        cells.set(row, NameColumn, player.name);
+        cells.set(row, TitleColumn, player.title);
+        cells.set(row, FederationColumn, player.federation);
+        cells.set(row, RatingColumn, player.rating > 0 ? QString::number(player.rating) : QString(), Qt::AlignRight);
+        cells.set(row, PointsColumn, fide::halvesText(halves), Qt::AlignRight);
+        cells.set(row, StateColumn, state);
         if (player.rank == selected && grdEntrants->currentRow() != row)
             grdEntrants->setCurrentCell(row, NameColumn);
     }
-    if (resized)
-        grdEntrants->resizeColumnsToContents();
+    // A state grows as byes are asked ("bye de ½ ponto pedido para a rodada 3"): its column with it.
+    cells.fitColumns(resized);
 }
 
 void EntrantsPanel::cmdForbid_Click()
@@ -453,7 +454,7 @@ void EntrantsPanel::cmdEdit_Click()
         txtFideId->setText(player.fideId > 0 ? QString::number(player.fideId) : QString());
     }
     m_editing = rank;
-    cmdAdd->setText(tr("&Gravar alterações"));
+    cmdAdd->setText(tr("Gravar &alterações"));
     showRoundRobin();
     txtPlayerName->setFocus();
 }

@@ -7,6 +7,7 @@
 // forfeit instead) nor forbidden pairs nor entries once paired, and says so. Each change goes
 // through the tab, which writes the file.
 
+#include "eventtables.h"
 #include "playerlookup.h"
 #include "runningevent.h"
 
@@ -88,6 +89,7 @@ private:
     QPushButton *cmdFind = nullptr;
     QComboBox *cboFound = nullptr;
     QTableWidget *grdEntrants = nullptr;
+    std::optional<TableCells> m_entrantCells;
     QLabel *lblRoundRobin = nullptr;
 };
 

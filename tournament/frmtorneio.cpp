@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "backgroundwork.h"
 #include "calculatoropener.h"
+#include "enterpressesbutton.h"
 #include "eventloader.h"
 #include "filedialogs.h"
 #include "filedrops.h"
@@ -92,6 +93,10 @@ frmTorneio::frmTorneio(const TournamentWindowServices &services, QWidget *owner)
     // Below the tabs, shown only while a large file is being opened.
     pnlOpening = new EventLoader(m_kSource);
     layout()->addWidget(pnlOpening);
+    // No button is the default (Enter belongs to the fields, the K edited and the boards), and a
+    // dialog's button that is none ignores Enter: the focused button takes it here, as the space
+    // bar, so that after the last board's result Enter on "Emparceirar rodada" pairs.
+    EnterPressesButton::install(this);
     new FileDrops(this, [this](const QStringList &paths) { filesDropped(paths); });
 }
 

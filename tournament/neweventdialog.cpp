@@ -82,11 +82,11 @@ NewEventDialog::NewEventDialog(QWidget *owner)
 
     form->addRow(tr("&Nome:"), txtName);
     form->addRow(tr("&Local:"), txtCity);
-    form->addRow(tr("&Federação anfitriã:"), txtFederation);
+    form->addRow(tr("Federação &anfitriã:"), txtFederation);
     form->addRow(tr("&Início:"), dtpStart);
     form->addRow(tr("&Fim:"), dtpEnd);
     form->addRow(tr("Árbitro &principal:"), txtChief);
-    form->addRow(tr("Árbitros a&djuntos (um por linha):"), txtDeputies);
+    form->addRow(tr("Árbitros ad&juntos (um por linha):"), txtDeputies);
     form->addRow(tr("&Ritmo de jogo:"), txtTimeControl);
     form->addRow(tr("Ra&ting do torneio:"), cboRate);
     form->addRow(tr("&Sistema:"), cboSystem);

@@ -147,7 +147,7 @@ NormsPanel::NormsPanel(FileDialogs &files, MessageBoxes &messageBoxes, QWidget *
     setObjectName(QStringLiteral("NormsPanel"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *lblNormPlayers = new QLabel(tr("Normas dos jogad&ores:"));
+    auto *lblNormPlayers = new QLabel(tr("Normas dos &jogadores:"));
     grdNormPlayers = newTable(QStringLiteral("grdNormPlayers"), tr("Normas dos jogadores"),
         { tr("Nº"), tr("Nome"), tr("Título"), tr("Fed."), tr("Rating"), tr("Partidas"), tr("Pts"), tr("Rp"), tr("GM"),
             tr("IM"), tr("WGM"), tr("WIM") });

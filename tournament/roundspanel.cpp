@@ -153,6 +153,7 @@ QWidget *RoundsPanel::createRounds(QWidget *content)
     grdBoards = new ResultsTable(page);
     prepareTable(grdBoards, "grdBoards", { tr("Mesa"), tr("Brancas"), tr("Resultado"), tr("Pretas") });
     grdBoards->setAccessibleName(tr("Mesas e resultados"));
+    m_boardCells.emplace(grdBoards);
     caption->setBuddy(grdBoards);
     layout->addWidget(caption);
     layout->addWidget(grdBoards, 1);
@@ -330,10 +331,10 @@ void RoundsPanel::showBoards()
     }
     for (int row = 0; row < int(m_boards.size()); ++row) {
         const BoardResult &board = m_boards[std::size_t(row)];
-        setCell(grdBoards, row, BoardColumnNumber, QString::number(row + 1), Qt::AlignRight);
-        setCell(grdBoards, row, WhiteColumn, names[board.white]);
-        setCell(grdBoards, row, ResultColumn, resultShown(board.result), Qt::AlignHCenter);
-        setCell(grdBoards, row, BlackColumn, names[board.black]);
+        m_boardCells->set(row, BoardColumnNumber, QString::number(row + 1), Qt::AlignRight);
+        m_boardCells->set(row, WhiteColumn, names[board.white]);
+        m_boardCells->set(row, ResultColumn, resultShown(board.result), Qt::AlignHCenter);
+        m_boardCells->set(row, BlackColumn, names[board.black]);
     }
     QStringList unpaired;
     for (const auto &[rank, result] : m_event->unpaired(round)) {
@@ -341,8 +342,8 @@ void RoundsPanel::showBoards()
         unpaired << tr("%1: %2").arg(playerText(rank), why);
     }
     lblUnpaired->setText(unpaired.isEmpty() ? QString() : tr("Sem mesa: %1.").arg(unpaired.join(QStringLiteral("; "))));
-    if (resized)
-        grdBoards->resizeColumnsToContents();
+    // A name's points grow with the results typed ("(10,5)"): its column with them.
+    m_boardCells->fitColumns(resized);
     if (!m_boards.empty() && grdBoards->currentRow() != std::min(keep, int(m_boards.size()) - 1))
         grdBoards->setCurrentCell(std::min(keep, int(m_boards.size()) - 1), ResultColumn);
 }

@@ -7,6 +7,7 @@
 // (resultstable.h). Every change is written to the file at once, and eventChanged() tells the
 // window, whose other tabs read the file again.
 
+#include "eventtables.h"
 #include "runningevent.h"
 
 #include <QWidget>
@@ -89,6 +90,7 @@ private:
     EntrantsPanel *pnlEntrants = nullptr;
     QSpinBox *spnRound = nullptr;
     ResultsTable *grdBoards = nullptr;
+    std::optional<TableCells> m_boardCells;
     QLabel *lblUnpaired = nullptr;
     QPushButton *cmdPair = nullptr;
     QPushButton *cmdUndo = nullptr;

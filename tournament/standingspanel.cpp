@@ -109,7 +109,7 @@ void StandingsPanel::createControls()
     lblRulesChoice->setBuddy(cboRules);
     left->addWidget(lblRulesChoice);
     left->addWidget(cboRules);
-    auto *lblUnrated = new QLabel(tr("Rating dos adversários sem rat&ing:"));
+    auto *lblUnrated = new QLabel(tr("Rating dos &adversários sem rating:"));
     spnUnrated = new QSpinBox;
     spnUnrated->setObjectName(QStringLiteral("spnUnrated"));
     spnUnrated->setAccessibleName(tr("Rating dos adversários sem rating"));
@@ -149,7 +149,7 @@ void StandingsPanel::createControls()
     right->addWidget(lblStandings);
     right->addWidget(grdStandings, 3);
 
-    lblWhy = new QLabel(tr("C&omo se chegou aos valores do jogador selecionado:"));
+    lblWhy = new QLabel(tr("Como se c&hegou aos valores do jogador selecionado:"));
     txtWhy = new QPlainTextEdit;
     txtWhy->setObjectName(QStringLiteral("txtWhy"));
     txtWhy->setReadOnly(true);

@@ -2453,7 +2453,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>&amp;Abrir arquivo TRF...</source>
-        <translation>&amp;Open TRF file...</translation>
+        <translation>O&amp;pen TRF file...</translation>
     </message>
     <message>
         <source>&amp;Filtrar por nome ou federação:</source>
@@ -2465,7 +2465,7 @@ The current list stays in use until the new one is complete.</translation>
     </message>
     <message>
         <source>&amp;Jogadores:</source>
-        <translation>&amp;Players:</translation>
+        <translation>Pla&amp;yers:</translation>
     </message>
     <message>
         <source>Jogadores</source>
@@ -3687,8 +3687,8 @@ The current list stays in use until the new one is complete.</translation>
         <translation>The FIDE ID is a number.</translation>
     </message>
     <message>
-        <source>&amp;Gravar alterações</source>
-        <translation>&amp;Save changes</translation>
+        <source>Gravar &amp;alterações</source>
+        <translation>S&amp;ave changes</translation>
     </message>
     <message>
         <source>Todos contra todos já emparceirado: não entram jogadores, pois a tabela de Berger foi fixada pelo número de jogadores; todos se enfrentam, sem encontro proibido; quem se retira ou falta a uma rodada perde por W.O. as partidas da tabela.</source>
@@ -3785,7 +3785,7 @@ The current list stays in use until the new one is complete.</translation>
         <translation>&amp;Venue:</translation>
     </message>
     <message>
-        <source>&amp;Federação anfitriã:</source>
+        <source>Federação &amp;anfitriã:</source>
         <translation>Host &amp;federation:</translation>
     </message>
     <message>
@@ -3801,7 +3801,7 @@ The current list stays in use until the new one is complete.</translation>
         <translation>&amp;Chief arbiter:</translation>
     </message>
     <message>
-        <source>Árbitros a&amp;djuntos (um por linha):</source>
+        <source>Árbitros ad&amp;juntos (um por linha):</source>
         <translation>&amp;Deputy arbiters (one a line):</translation>
     </message>
     <message>
@@ -4073,7 +4073,7 @@ The current list stays in use until the new one is complete.</translation>
 <context>
     <name>zul::tournament::NormsPanel</name>
     <message>
-        <source>Normas dos jogad&amp;ores:</source>
+        <source>Normas dos &amp;jogadores:</source>
         <translation>&amp;Players&apos; norms:</translation>
     </message>
     <message>
@@ -5219,8 +5219,8 @@ The current list stays in use until the new one is complete.</translation>
         <translation>Final standings</translation>
     </message>
     <message>
-        <source>C&amp;omo se chegou aos valores do jogador selecionado:</source>
-        <translation>H&amp;ow the selected player&apos;s values were reached:</translation>
+        <source>Como se c&amp;hegou aos valores do jogador selecionado:</source>
+        <translation>How the &amp;selected player&apos;s values were reached:</translation>
     </message>
     <message>
         <source>Como se chegou aos valores do jogador selecionado</source>
@@ -5319,7 +5319,7 @@ The current list stays in use until the new one is complete.</translation>
         <translation>The rating the event&apos;s regulations give the unrated in the rating-based tie-breaks</translation>
     </message>
     <message>
-        <source>Rating dos adversários sem rat&amp;ing:</source>
+        <source>Rating dos &amp;adversários sem rating:</source>
         <translation>Ratin&amp;g of unrated opponents:</translation>
     </message>
     <message>

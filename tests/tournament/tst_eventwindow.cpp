@@ -25,10 +25,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void aPlayerFoundInTheFideList();
     void aRapidEventWithoutPlayersReopensAndTakesRapidRatings();
     void aByeAskedForARoundAheadFromTheTab();
+    void enterOnTheFocusedPairButtonPairs_data();
+    void enterOnTheFocusedPairButtonPairs();
     void aFileFromElsewhereIsAskedBeforeItIsWritten();
     void thePairingSheetTakesThePagesItsBoardsNeed_data();
     void thePairingSheetTakesThePagesItsBoardsNeed();
@@ -470,11 +474,23 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     }
     RoundsPanel panel(files, messageBoxes);
     QVERIFY(panel.openEvent(path));
+    // As narrow as a laptop's half screen: the state column, the last, is then no wider than its
+    // heading until a state widens it.
+    panel.resize(760, 600);
     panel.show();
     auto *players = childControl<QTableWidget>(&panel, "grdEntrants");
     auto *points = childControl<QComboBox>(&panel, "cboByePoints");
     auto *round = childControl<QSpinBox>(&panel, "spnByeRound");
     auto *ask = childControl<QPushButton>(&panel, "cmdBye");
+    // A state shown whole: its text and the margins that the style leaves either side of it.
+    const int margins = 2 * (players->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, players) + 1);
+    const auto wholeState = [players, margins](int row) {
+        const QTableWidgetItem *state = players->item(row, 6);
+        return players->visualItemRect(state).width()
+            >= players->fontMetrics().horizontalAdvance(state->text()) + margins;
+    };
+    QVERIFY(players->columnWidth(6)
+        < players->fontMetrics().horizontalAdvance(QStringLiteral("bye de ½ ponto pedido para a rodada 3")));
     // Any round not yet paired: here the first to the third.
     QCOMPARE(round->minimum(), 1);
     QCOMPARE(round->maximum(), 3);
@@ -484,6 +500,12 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
     QCOMPARE(panel.event()->requestedBye(2, 3), 'H');
     QCOMPARE(players->item(1, 6)->text(), QStringLiteral("bye de ½ ponto pedido para a rodada 3"));
+    QVERIFY(wholeState(1));
+    // Set while the view is wide and the stretched column wider than it needs, the width a state
+    // needs stays the column's least once the view narrows again.
+    panel.resize(1600, 600);
+    QTRY_VERIFY(players->viewport()->width() > 700);
+    QVERIFY(wholeState(1));
     // Asked again, it is cancelled; none for round 2 instead.
     QTest::mouseClick(ask, Qt::LeftButton);
     QCOMPARE(panel.event()->requestedBye(2, 3), char(0));
@@ -491,6 +513,16 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     points->setCurrentIndex(points->findText(QStringLiteral("sem ponto")));
     round->setValue(2);
     QTest::mouseClick(ask, Qt::LeftButton);
+    QCOMPARE(players->item(1, 6)->text(), QStringLiteral("ausente na rodada 2"));
+    // Two states in one cell, the bye and a forbidden pair, longer still.
+    childControl<QSpinBox>(&panel, "spnForbidden")->setValue(4);
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdForbid"), Qt::LeftButton);
+    QCOMPARE(players->item(1, 6)->text(), QStringLiteral("ausente na rodada 2; não enfrenta o nº 4"));
+    QVERIFY(wholeState(1));
+    panel.resize(760, 600);
+    QTRY_VERIFY(players->viewport()->width() < 500);
+    QVERIFY(wholeState(1));
+    QTest::mouseClick(childControl<QPushButton>(&panel, "cmdForbid"), Qt::LeftButton);
     QCOMPARE(players->item(1, 6)->text(), QStringLiteral("ausente na rodada 2"));
     QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(2, 2), 'Z');
     // Once round 1 is paired, the rounds offered start at 2.
@@ -525,6 +557,59 @@ void EventWindowTest::aByeAskedForARoundAheadFromTheTab()
     // The event file keeps both requests in its 240 records.
     QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(2, 2), 'Z');
     QCOMPARE(std::get<RunningEvent>(RunningEvent::open(path)).requestedBye(3, 3), 'H');
+}
+
+void EventWindowTest::enterOnTheFocusedPairButtonPairs_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// In the tournament window, a dialog whose buttons take no default, Enter on the focused button
+// presses it as the space bar does; Enter in a field stays the field's (a player added).
+void EventWindowTest::enterOnTheFocusedPairButtonPairs()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const QString path = folder.filePath(QStringLiteral("enter.trf"));
+    EventSetup setup;
+    setup.name = QStringLiteral("Aberto do Enter");
+    setup.rounds = 3;
+    std::variant<RunningEvent, QString> made = RunningEvent::create(setup, path);
+    QVERIFY(std::holds_alternative<RunningEvent>(made));
+    for (int at = 0; at < 4; ++at) {
+        PlayerEntry entry;
+        entry.name = QStringLiteral("Jogador %1").arg(at + 1);
+        entry.rating = 2000 - at;
+        QCOMPARE(std::get<RunningEvent>(made).addPlayer(entry), QString());
+    }
+    window = std::make_unique<zul::frmTorneio>(
+        zul::TournamentWindowServices { files, messageBoxes, calculator, nullptr }, nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(window->openFile(path));
+    control<QTabWidget>("tabViews")->setCurrentWidget(control("pnlRounds"));
+    auto *panel = control<RoundsPanel>("pnlRounds");
+    QCOMPARE(panel->event()->event().players.size(), std::size_t(4));
+
+    // Enter in the name's field adds the player typed, and presses no button.
+    control("txtPlayerName")->setFocus();
+    type(QStringLiteral("Jogador 5"));
+    QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+    QCOMPARE(panel->event()->event().players.size(), std::size_t(5));
+    QCOMPARE(panel->event()->pairedRounds(), 0);
+    QVERIFY(!panel->pairing());
+
+    auto *pair = control<QPushButton>("cmdPair");
+    pair->setFocus();
+    QCOMPARE(focused(), static_cast<QWidget *>(pair));
+    QTest::keyClick(pair, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->pairing() && panel->event()->pairedRounds() == 1, 10000);
+    QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+    QCOMPARE(control<QTableWidget>("grdBoards")->rowCount(), 2);
 }
 
 void EventWindowTest::aFileFromElsewhereIsAskedBeforeItIsWritten()

@@ -5,15 +5,19 @@
 
 #include "allwindows.h"
 #include "appinfo.h"
+#include "neweventdialog.h"
 #include "reporttable.h"
+#include "roundspanel.h"
 #include "tournamentreport.h"
 #include "translations.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -147,7 +151,8 @@ private Q_SLOTS:
     void everyTextInTheLanguage();
     void qtsOwnTexts();
     void theGuideInTheLanguage();
-    void theRoundsTabHasEachAltKeyOnce();
+    void eachAltKeyReachesOneControl_data();
+    void eachAltKeyReachesOneControl();
 
 private:
     QString m_expected;
@@ -251,44 +256,95 @@ void WindowLanguageTest::theGuideInTheLanguage()
                                                              : QStringLiteral("<html lang=\"pt-BR\"")));
 }
 
-// Two controls shown together with the same Alt key make Qt only move the focus between them: the
-// key presses no button. The event is run by these keys on the Rounds tab, the tab bar beside it,
-// in a Swiss and in a round robin, whose absence button takes the requested bye's place.
-void WindowLanguageTest::theRoundsTabHasEachAltKeyOnce()
+namespace {
+
+// The Alt keys of a window's controls on the page shown, each with the texts that carry it: those
+// visible and those the page hides itself at times (a long calculation's cancel, the file's
+// problems), which come up where they are.
+QMap<QString, QStringList> altKeys(QWidget *window, const QStringList &more)
 {
+    QMap<QString, QStringList> byKey;
+    const auto add = [&byKey](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            byKey[key.toString()] << QString(text).remove(u'&');
+    };
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QWidget *parent = widget->parentWidget();
+        if (widget->window() != window
+            || !(widget->isVisibleTo(window) || parent == window || (parent && parent->isVisibleTo(window))))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(button->text());
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            add(label->text());
+    }
+    for (const QString &text : more)
+        add(text);
+    return byKey;
+}
+
+} // namespace
+
+void WindowLanguageTest::eachAltKeyReachesOneControl_data()
+{
+    QTest::addColumn<int>("tab"); // -1: the "Novo torneio" form
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("editing"); // a player's entry in the Rodadas tab's fields
+
+    const QString swiss = AllWindows::tournamentFile();
+    const QString roundRobin = QStringLiteral(ZUL_TOURNAMENT_FIXTURES "/print_roundrobin.trf");
+    // clang-format off
+    QTest::newRow("rating changes")                << 0 << AllWindows::troubledTournamentFile() << false;
+    QTest::newRow("standings")                     << 1 << AllWindows::troubledTournamentFile() << false;
+    QTest::newRow("norms")                         << 2 << swiss << false;
+    QTest::newRow("rounds, Swiss")                 << 3 << swiss << false;
+    QTest::newRow("rounds, round robin")           << 3 << roundRobin << false;
+    QTest::newRow("rounds, a player being edited") << 3 << swiss << true;
+    QTest::newRow("new event form")                << -1 << swiss << false;
+    // clang-format on
+}
+
+// Two controls shown together with the same Alt key make Qt only move the focus between them: the
+// key presses no button. The event is run by these keys on each tab of the tournament window, the
+// tab bar beside it, and in the form that starts an event.
+void WindowLanguageTest::eachAltKeyReachesOneControl()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, file);
+    QFETCH(bool, editing);
+
     AllWindows windows;
     QWidget *shown = windows.tournament.get();
+    QVERIFY(windows.tournament->openFile(file));
     auto *tabs = childControl<QTabWidget>(shown, "tabViews");
-    tabs->setCurrentWidget(childControl<QWidget>(shown, "pnlRounds"));
-    const QString roundRobin = QStringLiteral(ZUL_TOURNAMENT_FIXTURES "/print_roundrobin.trf");
-    for (const QString &file : { AllWindows::tournamentFile(), roundRobin }) {
-        QVERIFY(windows.tournament->openFile(file));
-        QCOMPARE(childControl<QAbstractButton>(shown, "cmdBye")->text().contains(QStringLiteral("W.O.")),
-            file == roundRobin);
-        QMap<QString, QStringList> byKey;
-        const auto add = [&byKey](const QString &text) {
-            const QKeySequence key = QKeySequence::mnemonic(text);
-            if (!key.isEmpty())
-                byKey[key.toString()] << QString(text).remove(u'&');
-        };
-        for (QWidget *widget : shown->findChildren<QWidget *>()) {
-            if (!widget->isVisibleTo(shown))
-                continue;
-            if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                add(button->text());
-            if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
-                add(label->text());
-        }
-        for (int at = 0; at < tabs->count(); ++at)
-            add(tabs->tabText(at));
-        QStringList wrong;
-        for (auto at = byKey.cbegin(); at != byKey.cend(); ++at) {
-            if (at.value().size() > 1)
-                wrong << at.key() + QStringLiteral(": ") + at.value().join(QStringLiteral(", "));
-        }
-        QVERIFY(byKey.size() > 15);
-        QVERIFY2(wrong.isEmpty(), qPrintable(file + u'\n' + wrong.join(u'\n')));
+    QStringList tabTexts;
+    for (int at = 0; at < tabs->count(); ++at)
+        tabTexts << tabs->tabText(at);
+    std::unique_ptr<zul::tournament::NewEventDialog> form;
+    if (tab < 0) {
+        form = std::make_unique<zul::tournament::NewEventDialog>(shown);
+        shown = form.get();
+        tabTexts.clear();
+    } else {
+        tabs->setCurrentIndex(tab);
     }
+    // The Rodadas tab runs the file opened, a Swiss or a round robin with its absence button.
+    if (tab == 3)
+        QCOMPARE(QFileInfo(shown->findChild<zul::tournament::RoundsPanel *>()->event()->path()), QFileInfo(file));
+    if (editing) {
+        childControl<QTableWidget>(shown, "grdEntrants")->setCurrentCell(0, 1);
+        childControl<QAbstractButton>(shown, "cmdEdit")->click();
+        QVERIFY(!childControl<QLineEdit>(shown, "txtPlayerName")->text().isEmpty());
+    }
+    const QMap<QString, QStringList> byKey = altKeys(shown, tabTexts);
+    QStringList wrong;
+    for (auto at = byKey.cbegin(); at != byKey.cend(); ++at) {
+        if (at.value().size() > 1)
+            wrong << at.key() + QStringLiteral(": ") + at.value().join(QStringLiteral(", "));
+    }
+    QVERIFY2(byKey.size() >= (tab < 0 ? 10 : 8), qPrintable(QStringList(byKey.keys()).join(u' ')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_MAIN(WindowLanguageTest)
