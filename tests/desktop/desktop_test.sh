@@ -6,6 +6,7 @@
 # Usage: desktop_test.sh path/to/rating-zul
 # Exits 77, which CTest reports as skipped, when no X server can be started here.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/privatedesktop.sh"
 
 program=${1:?usage: desktop_test.sh path/to/rating-zul}
 main_title='Rating ZUL - Orvendal'
@@ -22,9 +23,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
-done
+require_desktop_tools
 [ -x "$program" ] || fail "no program at $program"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zul-desktop.XXXXXX")
@@ -38,42 +37,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs the command every 50 ms until it succeeds or the seconds have passed.
-poll() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
 
-# Nothing of the user's own is read or written: settings, caches, runtime folder, session bus.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-# The Portuguese windows, whatever language the calling desktop speaks.
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANGUAGE=pt_BR
-unset XAUTHORITY WAYLAND_DISPLAY
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_private_home
 store="$XDG_CONFIG_HOME/Cálculo do Rating ZUL.ini"
 
-# Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null || return 0; return 1; }; }
-poll 10 display_ready
-if ! [ -s "$work/display" ]; then
-    skip "no X server could be started here: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
-echo "X server on $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
-poll 10 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_private_desktop
 
 # "x y width height" of the frame around a client window, from the client's place on the screen
 # and the frame extents the window manager publishes; empty until the window is framed and shown.

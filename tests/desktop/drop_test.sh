@@ -8,6 +8,7 @@
 # Usage: drop_test.sh path/to/rating-zul path/to/dragsource fixtures-folder
 # Exits 77, which CTest reports as skipped, when no X server can be started here.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/privatedesktop.sh"
 
 program=${1:?usage: drop_test.sh rating-zul dragsource fixtures}
 source_program=${2:?usage: drop_test.sh rating-zul dragsource fixtures}
@@ -26,9 +27,7 @@ fail() {
     fi
     exit 1
 }
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
-done
+require_desktop_tools
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zul-drop.XXXXXX")
 xvfb_pid='' wm_pid='' app_pid='' source_pid=''
@@ -41,39 +40,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-poll() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
 
-# Nothing of the user's own is read or written.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_DATA_HOME="$work/home/.local/share"
-export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANGUAGE=pt_BR
-unset XAUTHORITY WAYLAND_DISPLAY
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$work/files"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_private_home
+mkdir -p "$work/files"
 store="$XDG_CONFIG_HOME/Cálculo do Rating ZUL.ini"
 cp "$fixtures/tournament/fixtures/hand_checked.trf" "$fixtures/tournament/fixtures/utf8_bom.trf" "$work/files/"
 cp "$fixtures/ratinglist/fixtures/players_list_foa.txt" "$work/files/"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null || return 0; return 1; }; }
-poll 10 display_ready
-[ -s "$work/display" ] || skip "no X server could be started here: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
-poll 10 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_private_desktop
 
 # The first shown window of that title, looked for again and again: a search can fail at once
 # on a window that closes while it looks (the drag's own windows do).

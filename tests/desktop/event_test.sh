@@ -11,6 +11,7 @@
 # ZUL_DESKTOP_SHOTS names a folder where screenshots of a few steps, and of a failure, are left.
 # Exits 77, which CTest reports as skipped, when no X server can be started here.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/privatedesktop.sh"
 
 program=${1:?usage: event_test.sh path/to/rating-zul}
 main_title='Rating ZUL - Orvendal'
@@ -34,9 +35,7 @@ fail() {
     fi
     exit 1
 }
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps installs it)"
-done
+require_desktop_tools
 [ -x "$program" ] || fail "no program at $program"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zul-event.XXXXXX")
@@ -50,39 +49,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs the command every 50 ms until it succeeds or the seconds have passed.
-poll() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
 
-# Nothing of the user's own is read or written: settings, data, caches, runtime folder, session bus.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_DATA_HOME="$work/home/.local/share"
-export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANGUAGE=pt_BR
-unset XAUTHORITY WAYLAND_DISPLAY
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_private_home
 # Where the save dialog puts a new event by default: the home folder, under the event's name.
 file="$HOME/Aberto de Teste.trf"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null || return 0; return 1; }; }
-poll 10 display_ready
-[ -s "$work/display" ] || skip "no X server could be started here: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
-poll 10 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log"); the X server's log: $(cat "$work/xvfb.log")"
+start_private_desktop
 
 find_window() {
     timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
