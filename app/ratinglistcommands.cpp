@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "historycommands.h"
 #include "listmonth.h"
+#include "numberlocale.h"
 #include "playercells.h"
 #include "ratinglistimporter.h"
 #include "ratingliststore.h"
@@ -77,7 +78,7 @@ int importRatingListCommand(const QString &file, const QString &month)
                 .arg(AppInfo::commandName(), monthOrUnknown(result.info.month)));
     print(stderr,
         RatingListTexts::tr("lista importada em %1 s: %2 jogadores, %3 com rating, %4; %5 linhas ignoradas\n")
-            .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1)
+            .arg(numberLocale().toString(double(clock.elapsed()) / 1000.0, 'f', 1))
             .arg(result.info.players)
             .arg(result.info.ratedPlayers)
             .arg(monthOrUnknown(result.info.month))

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -65,6 +66,9 @@ void RatingListCommandsTest::importThenFind()
     QCOMPARE(imported.out, QString());
     QVERIFY2(imported.err.contains(QStringLiteral("lista importada")), qPrintable(imported.err));
     QVERIFY2(imported.err.contains(QStringLiteral("8 jogadores, 6 com rating")), qPrintable(imported.err));
+    // Seconds in the user's decimal separator, as the window writes them.
+    QVERIFY2(imported.err.contains(QRegularExpression(QStringLiteral("lista importada em [0-9]+,[0-9] s:"))),
+        qPrintable(imported.err));
     // Each line that could not be read, with its number.
     QVERIFY2(imported.err.contains(QStringLiteral("linha 8 ignorada: linha curta")), qPrintable(imported.err));
     QVERIFY2(imported.err.contains(QStringLiteral("linha 13 ignorada: ID FIDE repetido")), qPrintable(imported.err));
