@@ -28,15 +28,8 @@ require_desktop_tools
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zul-desktop.XXXXXX")
 xvfb_pid='' wm_pid='' app_pid=''
-cleanup() {
-    local pid
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
+cleanup() { end_private_session "$app_pid" "$wm_pid" "$xvfb_pid"; }
 trap cleanup EXIT
-
 
 use_private_home
 store="$XDG_CONFIG_HOME/Cálculo do Rating ZUL.ini"

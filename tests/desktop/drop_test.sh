@@ -31,15 +31,8 @@ require_desktop_tools
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zul-drop.XXXXXX")
 xvfb_pid='' wm_pid='' app_pid='' source_pid=''
-cleanup() {
-    local pid
-    for pid in "$source_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
+cleanup() { end_private_session "$source_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; }
 trap cleanup EXIT
-
 
 use_private_home
 mkdir -p "$work/files"

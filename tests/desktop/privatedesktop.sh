@@ -2,6 +2,15 @@
 # The test defines skip() and fail() and sets $work (a fresh folder) first; starting the desktop
 # sets xvfb_pid and wm_pid, which its cleanup ends.
 
+# Ends the processes given (an empty one is none) and removes $work: each test's cleanup.
+end_private_session() {
+    local pid
+    for pid in "$@"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+
 # Runs the command every 50 ms until it succeeds or the seconds have passed.
 poll() {
     local seconds=$1

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -97,6 +98,26 @@ private:
     {
         return control<QTableWidget>("grdBoards")->item(row, 3)->text().section(u' ', 0, 0).toInt();
     }
+    // Alt+T opens "Novo torneio", which the step fills once it is open and active, its last key
+    // closing it. A button's mnemonic clicks it a moment later, as a click is shown: the form is
+    // looked for until it is there.
+    void fillNewEventForm(const std::function<void(NewEventDialog *)> &fill)
+    {
+        bool formSeen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&fill, &formSeen, &poll] {
+            auto *form = qobject_cast<NewEventDialog *>(QApplication::activeModalWidget());
+            if (!form || !form->isActiveWindow())
+                return;
+            poll.stop();
+            formSeen = true;
+            fill(form);
+        });
+        poll.start();
+        alt(Qt::Key_T);
+        QTRY_VERIFY(formSeen);
+    }
     // The pairing runs on its own thread: the round is there once it is back.
     void pairByKeyboard(int round) const
     {
@@ -121,17 +142,8 @@ void EventWindowTest::anEventRunByKeyboardFromNewFileToLastRound()
     const QString path = folder.filePath(QStringLiteral("aberto.trf"));
     files.toSave << path;
 
-    // The form: the name typed, the rounds set to three, Enter creates it. A button's mnemonic
-    // clicks it a moment later, as a click is shown; the form is looked for until it is open.
-    bool formSeen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [this, &formSeen, &poll] {
-        auto *form = qobject_cast<NewEventDialog *>(QApplication::activeModalWidget());
-        if (!form || !form->isActiveWindow())
-            return;
-        poll.stop();
-        formSeen = true;
+    // The form: the name typed, the rounds set to three, Enter creates it.
+    fillNewEventForm([this](NewEventDialog *form) {
         // The tie-breaks offered are the Swiss defaults of the text in force at the start (today).
         QCOMPARE(childControl<QLineEdit>(form, "txtTieBreaks")->text(), QStringLiteral("BH-C1, BH, SB"));
         QVERIFY(childControl<QLabel>(form, "lblRules")->text().contains(QStringLiteral("2026")));
@@ -143,9 +155,8 @@ void EventWindowTest::anEventRunByKeyboardFromNewFileToLastRound()
         type(QStringLiteral("3"));
         press(Qt::Key_Return);
     });
-    poll.start();
-    alt(Qt::Key_T);
-    QTRY_VERIFY(formSeen);
+    if (QTest::currentTestFailed())
+        return;
     // The offscreen platform has no window manager to give the window back its activation.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -394,15 +405,7 @@ void EventWindowTest::aRapidEventWithoutPlayersReopensAndTakesRapidRatings()
     files.toSave << path;
 
     // The form: the name, the start in November 2026, Alt+T to the rate, one down to rapid.
-    bool formSeen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [this, &formSeen, &poll] {
-        auto *form = qobject_cast<NewEventDialog *>(QApplication::activeModalWidget());
-        if (!form || !form->isActiveWindow())
-            return;
-        poll.stop();
-        formSeen = true;
+    fillNewEventForm([this](NewEventDialog *form) {
         type(QStringLiteral("Rapido de Novembro"));
         childControl<QDateEdit>(form, "dtpStart")->setDate(QDate(2026, 11, 7));
         childControl<QDateEdit>(form, "dtpEnd")->setDate(QDate(2026, 11, 7));
@@ -412,9 +415,8 @@ void EventWindowTest::aRapidEventWithoutPlayersReopensAndTakesRapidRatings()
         QCOMPARE(childControl<QComboBox>(form, "cboRate")->currentText(), QStringLiteral("rápido"));
         press(Qt::Key_Return);
     });
-    poll.start();
-    alt(Qt::Key_T);
-    QTRY_VERIFY(formSeen);
+    if (QTest::currentTestFailed())
+        return;
     auto *panel = control<RoundsPanel>("pnlRounds");
     QVERIFY(panel->event());
     QCOMPARE(panel->event()->rate(), RateKind::Rapid);
