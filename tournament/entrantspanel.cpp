@@ -3,7 +3,6 @@
 #include "eventtables.h"
 #include "gameinput.h"
 #include "messageboxes.h"
-#include "roundrobinrules.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,9 +45,7 @@ void EntrantsPanel::setEvent(const RunningEvent *event, bool enabled)
         control->setEnabled(m_enabled);
     // A bye (in a round robin, an absence lost by forfeit) is asked for any round not yet paired.
     const int next = event ? event->pairedRounds() + 1 : 1;
-    const int last = !event                       ? 0
-        : event->system() == PairingSystem::Swiss ? event->totalRounds()
-                                                  : RoundRobinRules(event->event(), event->system()).rounds();
+    const int last = event ? event->plannedRounds() : 0;
     for (QWidget *control : std::initializer_list<QWidget *> { cmdBye, cboByePoints, spnByeRound })
         control->setEnabled(m_enabled && next <= last);
     spnByeRound->setRange(next, std::max(next, last));

@@ -12,7 +12,6 @@
 #include "printpreview.h"
 #include "requestedbyes.h"
 #include "resultstable.h"
-#include "roundrobinrules.h"
 #include "standingssheet.h"
 #include "trfwriter.h"
 #include "wallchartsheet.h"
@@ -261,10 +260,7 @@ void RoundsPanel::refresh()
     const bool busy = m_thread != nullptr;
     if (open) {
         const TrfEvent &event = m_event->event();
-        // A round robin's rounds are its table's until the first pairing writes them.
-        const RoundRobinRules roundRobin(event, m_event->system());
-        const int rounds
-            = m_event->totalRounds() == 0 && roundRobin.applies() ? roundRobin.rounds() : m_event->totalRounds();
+        const int rounds = m_event->plannedRounds();
         lblEvent->setText(tr("%1 — %2, %3 rodadas, %4 jogadores. Arquivo: %5")
                               .arg(event.name.isEmpty() ? tr("(sem nome)") : event.name, systemName(m_event->system()))
                               .arg(rounds)

@@ -1,6 +1,7 @@
 #include "roundrobinrules.h"
 
 #include "bergertables.h"
+#include "runningevent.h"
 
 #include <QCoreApplication>
 
@@ -85,6 +86,12 @@ bool RoundRobinRules::undoLosesResults(int round) const
             return true;
     }
     return false;
+}
+
+int RunningEvent::plannedRounds() const
+{
+    const RoundRobinRules table(m_event, system());
+    return table.applies() ? table.rounds() : totalRounds();
 }
 
 } // namespace zul::tournament

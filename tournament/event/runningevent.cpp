@@ -365,7 +365,7 @@ QString RunningEvent::requestBye(int rank, char points, int round)
     if (!asking)
         return EventTexts::tr("Não há jogador nº %1.").arg(rank);
     const int next = pairedRounds() + 1;
-    const int last = roundRobin.applies() ? roundRobin.rounds() : totalRounds();
+    const int last = plannedRounds();
     if (next > last)
         return EventTexts::tr("Não há mais rodadas a emparceirar.");
     if (withdrawn(rank))

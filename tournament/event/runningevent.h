@@ -76,6 +76,9 @@ public:
     void allowOverwrite() { m_ownFile = true; }
 
     int totalRounds() const { return m_event.announcedRounds; }
+    // The rounds the event is to have: a round robin's are its table's, known before the first
+    // pairing writes them (roundrobinrules.h).
+    int plannedRounds() const;
     // The last round with a pairing; 0 before the first.
     int pairedRounds() const;
     bool roundComplete(int round) const;
