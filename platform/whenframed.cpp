@@ -31,7 +31,6 @@ protected:
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Show:
-        case QEvent::Expose:
         case QEvent::WindowActivate:
             if (framed(static_cast<QWidget *>(watched)))
                 // After the event, so that the geometry it brings is the window's.
