@@ -94,6 +94,13 @@ void TableCells::fitColumns(bool whole)
             m_lastLeast = needed;
     }
     m_widest.clear();
+    // Widths set here can leave the stretched last column at its own width short of the view's
+    // edge; stretching it anew gives it the rest of the view again, the width set as its least.
+    QHeaderView *header = m_grid->horizontalHeader();
+    if (header->stretchLastSection()) {
+        header->setStretchLastSection(false);
+        header->setStretchLastSection(true);
+    }
 }
 
 } // namespace zul::tournament

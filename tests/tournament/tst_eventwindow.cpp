@@ -239,6 +239,12 @@ void EventWindowTest::anEventRunByKeyboardFromNewFileToLastRound()
             QCOMPARE(boards->currentRow(), 2);
         }
         QVERIFY2(messageBoxes.shown.isEmpty(), qPrintable(messageBoxes.shown.value(0).text));
+        // The columns fitted to the texts typed, the last still reaches the view's edge.
+        for (const char *name : { "grdBoards", "grdEntrants" }) {
+            const auto *grid = control<QTableWidget>(name);
+            const int last = grid->columnCount() - 1;
+            QCOMPARE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        }
     }
     QVERIFY(!control<QPushButton>("cmdPair")->isEnabled());
     QCOMPARE(boards->item(0, 2)->text(), QStringLiteral("½ - ½"));
